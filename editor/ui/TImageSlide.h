@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QColor>
-#include <QImage>
+#include "SlideTransition.h"
+
 #include <QTimer>
 #include <QWidget>
 
 // The picture transition display: an assigned picture replaces the one
-// shown through the style's frames, one frame every Delay ms on a timer,
-// Step percent further each frame.
+// shown through the style's frames, one frame every Delay ms on a timer.
 class TImageSlide final : public QWidget
 {
     Q_OBJECT
@@ -15,13 +14,13 @@ class TImageSlide final : public QWidget
 public:
     explicit TImageSlide(QWidget *parent = nullptr);
 
-    void setStyle(int style) { m_style = style; }
-    int style() const { return m_style; }
-    void setStep(int step) { m_step = std::clamp(step, 1, 100); }
+    void setStyle(int style) { m_transition.setStyle(style); }
+    int style() const { return m_transition.style(); }
+    void setStep(int step) { m_transition.setStep(step); }
     void setDelay(int ms) { m_timer.setInterval(ms); }
-    void setColor(const QColor &color) { m_color = color; }
+    void setColor(const QColor &color);
     // The next transition goes from the picture shown to this one.
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage &picture) { m_transition.setPicture(picture); }
     // Runs the transition unless one runs or nothing is assigned.
     void Execute();
     // Ends a running transition: the new picture is shown whole.
@@ -29,9 +28,9 @@ public:
     // Shown and working picture filled with the colour.
     void Clear();
     bool running() const { return m_timer.isActive(); }
-    const QImage &shown() const { return m_frame; }
+    const QImage &shown() const { return m_transition.frame(); }
     // Frames drawn by the transition running or run last.
-    int frames() const { return m_frames; }
+    int frames() const { return m_transition.frames(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,12 +39,6 @@ private:
     void nextFrame();
 
     QTimer m_timer;
-    QImage m_shown;
-    QImage m_next;
-    QImage m_frame;
+    SlideTransition m_transition;
     QColor m_color = Qt::black;
-    int m_style = 118;
-    int m_step = 5;
-    QList<int> m_steps;
-    int m_frames = 0;
 };
