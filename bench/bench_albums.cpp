@@ -3,12 +3,12 @@
 // pugixml plus probing and thumbnailing the same photos directly.
 //   bench_albums PHOTO_DIR [benchmark flags]
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "ManifestReader.h"
-#include "MediaProbe.h"
-#include "Thumbnails.h"
-#include "UserPrompts.h"
+#include "album/AlbumDocument.h"
+#include "core/UserPrompts.h"
+#include "formats/AlbumFiles.h"
+#include "formats/ManifestReader.h"
+#include "media/MediaProbe.h"
+#include "media/Thumbnails.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,14 +4,14 @@
 // (read, then its thumbnails made on every core) with an empty thumbnail
 // cache next to the cache that opening left.
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "EditorState.h"
-#include "MediaBatch.h"
-#include "PreparedMedia.h"
-#include "ReaderHooks.h"
-#include "UndoHistory.h"
-#include "UserPrompts.h"
+#include "album/AlbumDocument.h"
+#include "album/PreparedMedia.h"
+#include "commands/EditorState.h"
+#include "commands/MediaBatch.h"
+#include "commands/UndoHistory.h"
+#include "core/UserPrompts.h"
+#include "formats/AlbumFiles.h"
+#include "formats/ReaderHooks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // the entropy of camera photos (PHOTO_DIR) and the smooth test picture.
 //   bench_media PHOTO_DIR MEDIA_DIR [benchmark flags]
 
-#include "MediaProbe.h"
-#include "Thumbnails.h"
+#include "media/MediaProbe.h"
+#include "media/Thumbnails.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 //       QMediaPlayer, the reference
 // The CPU time of the last two is what the script compares.
 
-#include "AlbumDocument.h"
-#include "PreviewPlayer.h"
-#include "TImageSlide.h"
-#include "UserPrompts.h"
+#include "album/AlbumDocument.h"
+#include "core/UserPrompts.h"
+#include "ui/PreviewPlayer.h"
+#include "ui/TImageSlide.h"
 
 #include <QApplication>
 #include <QAudioOutput>

@@ -2,7 +2,7 @@
 // the same picture, at 1920x1080 and at the preview's size.
 //   bench_transitions [benchmark flags]
 
-#include "TransitionFrames.h"
+#include "playback/TransitionFrames.h"
 
 #include <benchmark/benchmark.h>
 

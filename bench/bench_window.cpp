@@ -4,11 +4,11 @@
 // painting as many filled rectangles.
 //   bench_window PHOTO_DIR [benchmark flags]
 
-#include "TFrmMain.h"
-#include "ThumbnailStrip.h"
-#include "Thumbnails.h"
-#include "TimelineView.h"
-#include "UndoHistory.h"
+#include "commands/UndoHistory.h"
+#include "media/Thumbnails.h"
+#include "ui/TFrmMain.h"
+#include "ui/ThumbnailStrip.h"
+#include "ui/TimelineView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
 #include "AlbumCommands.h"
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
 #include "AlbumJson.h"
 #include "ConsolePrompts.h"
-#include "EditingCommands.h"
-#include "EditorState.h"
-#include "ExportCommands.h"
-#include "FileCommands.h"
-#include "MediaClass.h"
-#include "PropertyCommands.h"
-#include "Texts.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/EditingCommands.h"
+#include "commands/EditorState.h"
+#include "commands/ExportCommands.h"
+#include "commands/FileCommands.h"
+#include "commands/PropertyCommands.h"
+#include "core/Texts.h"
+#include "formats/AlbumFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

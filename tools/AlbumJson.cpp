@@ -1,6 +1,6 @@
 #include "AlbumJson.h"
 
-#include "AlbumDocument.h"
+#include "album/AlbumDocument.h"
 
 #include <QJsonArray>
 

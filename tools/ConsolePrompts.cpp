@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "Texts.h"
+#include "core/Texts.h"
 
 #include <atomic>
 #include <csignal>

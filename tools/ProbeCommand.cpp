@@ -1,9 +1,9 @@
 #include "ProbeCommand.h"
 
 #include "ConsolePrompts.h"
-#include "Duration.h"
-#include "MediaClass.h"
-#include "MediaProbe.h"
+#include "album/MediaClass.h"
+#include "core/Duration.h"
+#include "media/MediaProbe.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 #include "RenderCommand.h"
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
 #include "ConsolePrompts.h"
-#include "EditorState.h"
-#include "Texts.h"
-#include "VideoExportCommands.h"
-#include "VideoRenderer.h"
+#include "album/AlbumDocument.h"
+#include "commands/EditorState.h"
+#include "commands/VideoExportCommands.h"
+#include "core/Texts.h"
+#include "formats/AlbumFiles.h"
+#include "render/VideoRenderer.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 // quillan-tool: the album core from the command line, for scripts and tests.
 
 #include "AlbumCommands.h"
-#include "LibraryVersions.h"
 #include "ProbeCommand.h"
 #include "RenderCommand.h"
+#include "media/LibraryVersions.h"
 
 #include <cstdio>
 

@@ -1,15 +1,15 @@
-#include "AlbumDocument.h"
+#include "album/AlbumDocument.h"
 
-#include "Duration.h"
-#include "MediaClass.h"
-#include "MediaProbe.h"
-#include "PreparedMedia.h"
-#include "Rounding.h"
-#include "StandardPictures.h"
-#include "Texts.h"
-#include "Thumbnails.h"
-#include "UserPrompts.h"
-#include "WholeFile.h"
+#include "album/MediaClass.h"
+#include "album/PreparedMedia.h"
+#include "core/Duration.h"
+#include "core/Rounding.h"
+#include "core/Texts.h"
+#include "core/UserPrompts.h"
+#include "core/WholeFile.h"
+#include "media/MediaProbe.h"
+#include "media/StandardPictures.h"
+#include "media/Thumbnails.h"
 
 #include <QFile>
 #include <QFileInfo>

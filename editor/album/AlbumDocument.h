@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AlbumObject.h"
-#include "AlbumOutline.h"
-#include "AlbumType.h"
-#include "PreparedMedia.h"
+#include "album/AlbumObject.h"
+#include "album/AlbumOutline.h"
+#include "album/AlbumType.h"
+#include "album/PreparedMedia.h"
 
 #include <optional>
 #include <vector>

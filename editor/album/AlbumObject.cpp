@@ -1,4 +1,4 @@
-#include "AlbumObject.h"
+#include "album/AlbumObject.h"
 
 namespace Transitions {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlbumType.h"
-#include "Thumbnail.h"
+#include "album/AlbumType.h"
+#include "media/Thumbnail.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "AlbumOutline.h"
+#include "album/AlbumOutline.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "CompanionLibraries.h"
+#include "album/CompanionLibraries.h"
 
-#include "Texts.h"
-#include "Thumbnails.h"
-#include "UserPrompts.h"
+#include "core/Texts.h"
+#include "core/UserPrompts.h"
+#include "media/Thumbnails.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "MediaClass.h"
+#include "album/MediaClass.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 #include <QFileInfo>
 

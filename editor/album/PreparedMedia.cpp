@@ -1,7 +1,7 @@
-#include "PreparedMedia.h"
+#include "album/PreparedMedia.h"
 
-#include "MediaClass.h"
-#include "Thumbnails.h"
+#include "album/MediaClass.h"
+#include "media/Thumbnails.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MediaProbe.h"
-#include "Thumbnail.h"
+#include "media/MediaProbe.h"
+#include "media/Thumbnail.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "LocalMessageServer.h"
+#include "app/LocalMessageServer.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "LocalMessageServer.h"
+#include "app/LocalMessageServer.h"
 
 #include <QDir>
 #include <QFileInfo>

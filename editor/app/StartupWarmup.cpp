@@ -1,6 +1,6 @@
-#include "StartupWarmup.h"
+#include "app/StartupWarmup.h"
 
-#include "FfmpegLibraries.h"
+#include "media/FfmpegLibraries.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 // Quillan: the album editor. One editor per user; a second start raises the
 // first, hands it the files it was given and ends.
 
-#include "ApplicationIdentity.h"
-#include "AutoSave.h"
-#include "DeferredIconStyle.h"
-#include "EditorSettings.h"
-#include "FileTypeRegistration.h"
-#include "LibraryVersions.h"
-#include "SingleInstance.h"
-#include "StartupWarmup.h"
-#include "TFrmMain.h"
-#include "ThumbnailMemory.h"
+#include "app/SingleInstance.h"
+#include "app/StartupWarmup.h"
+#include "commands/AutoSave.h"
+#include "commands/EditorSettings.h"
+#include "desktop/FileTypeRegistration.h"
+#include "media/LibraryVersions.h"
+#include "media/ThumbnailMemory.h"
+#include "ui/ApplicationIdentity.h"
+#include "ui/DeferredIconStyle.h"
+#include "ui/TFrmMain.h"
 
 #include <cstdio>
 #include <cstring>

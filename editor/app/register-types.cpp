@@ -2,7 +2,7 @@
 //   quillan-register-types DATA_FOLDER EXECUTABLE
 // cmake --install runs it with the installed share folder and editor.
 
-#include "FileTypeRegistration.h"
+#include "desktop/FileTypeRegistration.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "AlbumEdit.h"
+#include "commands/AlbumEdit.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumDocument.h"
+#include "album/AlbumDocument.h"
 
 #include <array>
 #include <optional>

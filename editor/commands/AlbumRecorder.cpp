@@ -1,4 +1,4 @@
-#include "AlbumRecorder.h"
+#include "commands/AlbumRecorder.h"
 
 #include <algorithm>
 

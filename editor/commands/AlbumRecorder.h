@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumEdit.h"
+#include "commands/AlbumEdit.h"
 
 #include <functional>
 #include <optional>

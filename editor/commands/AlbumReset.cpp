@@ -1,8 +1,8 @@
-#include "AlbumReset.h"
+#include "commands/AlbumReset.h"
 
-#include "AlbumDocument.h"
-#include "CommandContext.h"
-#include "EditorState.h"
+#include "album/AlbumDocument.h"
+#include "commands/CommandContext.h"
+#include "commands/EditorState.h"
 
 void ResetAlbumProperties(const CommandContext &context)
 {

@@ -1,6 +1,6 @@
-#include "AlbumTypeTables.h"
+#include "commands/AlbumTypeTables.h"
 
-#include "Texts.h"
+#include "core/Texts.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,16 +1,17 @@
-#include "AutoSave.h"
+#include "commands/AutoSave.h"
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "CommandContext.h"
-#include "CommandPrompts.h"
-#include "EditorSettings.h"
-#include "FileCommands.h"
-#include "MediaClass.h"
-#include "ProcessIdentity.h"
-#include "RecentAlbums.h"
-#include "WholeFile.h"
-#include "XdgFolder.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/CommandContext.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorSettings.h"
+#include "commands/FileCommands.h"
+#include "commands/RecentAlbums.h"
+#include "core/Logging.h"
+#include "core/ProcessIdentity.h"
+#include "core/WholeFile.h"
+#include "core/XdgFolder.h"
+#include "formats/AlbumFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,8 +26,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-Q_LOGGING_CATEGORY(autosaveLog, "quillan.autosave")
 
 // The copy keeps the album's extension, so it reads with the album's
 // reader; its name holds the editor's own name, so two editors of one user
@@ -125,7 +124,7 @@ void AutoSave::saveNow()
         return;
     QByteArray bytes;
     if (const auto refused = AlbumFiles::savedForm(m_album, bytes)) {
-        qCWarning(autosaveLog) << "the album cannot be saved for recovery:" << *refused;
+        qCWarning(lcAutoSave) << "the album cannot be saved for recovery:" << *refused;
         return;
     }
     const QByteArray details
@@ -147,8 +146,8 @@ void AutoSave::saveNow()
         const auto refused = makeOwnFolder(m_folder);
         if (refused || replaceWholeFile(copy, bytes, OwnerOnly)
             || replaceWholeFile(infoPath(m_folder, m_id), details, OwnerOnly))
-            qCWarning(autosaveLog) << "the recovery copy cannot be written in" << m_folder
-                                   << refused.value_or(QString());
+            qCWarning(lcAutoSave) << "the recovery copy cannot be written in" << m_folder
+                                  << refused.value_or(QString());
     });
 }
 

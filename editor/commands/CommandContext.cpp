@@ -1,8 +1,8 @@
-#include "CommandContext.h"
+#include "commands/CommandContext.h"
 
-#include "AlbumDocument.h"
-#include "CommandPrompts.h"
-#include "Texts.h"
+#include "album/AlbumDocument.h"
+#include "commands/CommandPrompts.h"
+#include "core/Texts.h"
 
 UserPrompts::Answer CommandContext::confirm(
     const QString &message, UserPrompts::Buttons buttons, UserPrompts::Icon icon) const

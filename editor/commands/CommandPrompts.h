@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CopyEngine.h"
-#include "DeviceChoice.h"
-#include "UserPrompts.h"
-#include "VideoRenderer.h"
+#include "core/UserPrompts.h"
+#include "devices/DeviceChoice.h"
+#include "export/CopyEngine.h"
+#include "render/VideoRenderer.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
-#include "DeviceSelection.h"
+#include "commands/DeviceSelection.h"
 
-#include "CommandPrompts.h"
-#include "ConnectorRun.h"
-#include "DeviceStatusFile.h"
-#include "EditorState.h"
-#include "ExportLog.h"
-#include "RemovableMounts.h"
-#include "Texts.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorState.h"
+#include "core/Logging.h"
+#include "core/Texts.h"
+#include "devices/ConnectorRun.h"
+#include "devices/DeviceStatusFile.h"
+#include "devices/RemovableMounts.h"
 
 #include <QFile>
 #include <QStorageInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandContext.h"
-#include "DeviceChoice.h"
+#include "commands/CommandContext.h"
+#include "devices/DeviceChoice.h"
 
 #include <functional>
 #include <optional>

@@ -1,16 +1,16 @@
-#include "EditingCommands.h"
+#include "commands/EditingCommands.h"
 
-#include "AlbumDocument.h"
-#include "AlbumReset.h"
-#include "CommandPrompts.h"
-#include "Duration.h"
-#include "EditorState.h"
-#include "FileCommands.h"
-#include "MediaBatch.h"
-#include "MediaClass.h"
-#include "StandardPictures.h"
-#include "Texts.h"
-#include "UndoHistory.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/AlbumReset.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorState.h"
+#include "commands/FileCommands.h"
+#include "commands/MediaBatch.h"
+#include "commands/UndoHistory.h"
+#include "core/Duration.h"
+#include "core/Texts.h"
+#include "media/StandardPictures.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "EditorSettings.h"
+#include "commands/EditorSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
 

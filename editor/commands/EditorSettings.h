@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoEncoder.h"
+#include "render/VideoEncoder.h"
 
 #include <QSettings>
 

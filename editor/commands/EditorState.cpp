@@ -1,4 +1,4 @@
-#include "EditorState.h"
+#include "commands/EditorState.h"
 
 EditorState::EditorState(QObject *parent)
     : QObject(parent)

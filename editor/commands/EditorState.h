@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumTypeTables.h"
+#include "commands/AlbumTypeTables.h"
 
 #include <functional>
 

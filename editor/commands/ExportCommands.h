@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CommandContext.h"
+#include "commands/CommandContext.h"
 
-#include "CopyEngine.h"
-#include "ExportLayout.h"
+#include "export/CopyEngine.h"
+#include "export/ExportLayout.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "FileBrowserRules.h"
+#include "commands/FileBrowserRules.h"
 
-#include "MediaClass.h"
+#include "album/MediaClass.h"
 
 #include <QDir>
 

@@ -1,15 +1,15 @@
-#include "FileCommands.h"
+#include "commands/FileCommands.h"
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "AlbumReset.h"
-#include "CommandPrompts.h"
-#include "EditorState.h"
-#include "MediaBatch.h"
-#include "MediaClass.h"
-#include "MissingMedia.h"
-#include "RecentAlbums.h"
-#include "Texts.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/AlbumReset.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorState.h"
+#include "commands/MediaBatch.h"
+#include "commands/MissingMedia.h"
+#include "commands/RecentAlbums.h"
+#include "core/Texts.h"
+#include "formats/AlbumFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlbumType.h"
-#include "CommandContext.h"
+#include "album/AlbumType.h"
+#include "commands/CommandContext.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "HelpLibrary.h"
+#include "commands/HelpLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "Texts.h"
-#include "UserPrompts.h"
+#include "core/Texts.h"
+#include "core/UserPrompts.h"
 
 #include "VoxHelp.h"
 

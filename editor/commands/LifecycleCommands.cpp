@@ -1,13 +1,13 @@
-#include "LifecycleCommands.h"
+#include "commands/LifecycleCommands.h"
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "EditingCommands.h"
-#include "EditorState.h"
-#include "FileCommands.h"
-#include "MediaClass.h"
-#include "Texts.h"
-#include "UndoHistory.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/EditingCommands.h"
+#include "commands/EditorState.h"
+#include "commands/FileCommands.h"
+#include "commands/UndoHistory.h"
+#include "core/Texts.h"
+#include "formats/AlbumFiles.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "MediaBatch.h"
+#include "commands/MediaBatch.h"
 
-#include "AlbumDocument.h"
-#include "EditorState.h"
+#include "album/AlbumDocument.h"
+#include "commands/EditorState.h"
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PreparedMedia.h"
+#include "album/PreparedMedia.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "MenuRules.h"
+#include "commands/MenuRules.h"
 
-#include "AlbumDocument.h"
-#include "EditorState.h"
+#include "album/AlbumDocument.h"
+#include "commands/EditorState.h"
 
 namespace MenuRules {
 

@@ -1,4 +1,4 @@
-#include "MissingMedia.h"
+#include "commands/MissingMedia.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "ObjectDialogState.h"
+#include "commands/ObjectDialogState.h"
 
-#include "AlbumDocument.h"
-#include "CommandContext.h"
-#include "CommandPrompts.h"
-#include "EditorState.h"
-#include "MediaClass.h"
-#include "MediaProbe.h"
-#include "Rounding.h"
-#include "Texts.h"
-#include "Thumbnails.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/CommandContext.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorState.h"
+#include "core/Rounding.h"
+#include "core/Texts.h"
+#include "media/MediaProbe.h"
+#include "media/Thumbnails.h"
 
 #include <cmath>
 

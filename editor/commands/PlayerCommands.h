@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandContext.h"
-#include "DeviceSelection.h"
+#include "commands/CommandContext.h"
+#include "commands/DeviceSelection.h"
 
 #include <functional>
 

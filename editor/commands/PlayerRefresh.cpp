@@ -1,8 +1,8 @@
-#include "PlayerRefresh.h"
+#include "commands/PlayerRefresh.h"
 
-#include "CommandPrompts.h"
-#include "ConnectorRun.h"
-#include "EditorState.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorState.h"
+#include "devices/ConnectorRun.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandContext.h"
+#include "commands/CommandContext.h"
 
 // Has the player rebuild its music database: the connector's refresh run
 // behind the update window. A connector that cannot run is reported.

@@ -1,14 +1,14 @@
-#include "PropertyCommands.h"
+#include "commands/PropertyCommands.h"
 
-#include "AlbumDocument.h"
-#include "CommandPrompts.h"
-#include "EditorState.h"
-#include "MediaClass.h"
-#include "MediaProbe.h"
-#include "ObjectDialogState.h"
-#include "Rounding.h"
-#include "Texts.h"
-#include "UndoHistory.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorState.h"
+#include "commands/ObjectDialogState.h"
+#include "commands/UndoHistory.h"
+#include "core/Rounding.h"
+#include "core/Texts.h"
+#include "media/MediaProbe.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "RecentAlbums.h"
+#include "commands/RecentAlbums.h"
 
-#include "EditorSettings.h"
-#include "RecentlyUsed.h"
+#include "commands/EditorSettings.h"
+#include "desktop/RecentlyUsed.h"
 
 #include <QFileInfo>
 

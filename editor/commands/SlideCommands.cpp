@@ -1,8 +1,8 @@
-#include "SlideCommands.h"
+#include "commands/SlideCommands.h"
 
-#include "AlbumDocument.h"
-#include "EditorState.h"
-#include "Texts.h"
+#include "album/AlbumDocument.h"
+#include "commands/EditorState.h"
+#include "core/Texts.h"
 
 SlideCommands::SlideCommands(CommandContext context)
     : m_ctx(context)

@@ -1,13 +1,13 @@
-#include "TimelineCommands.h"
+#include "commands/TimelineCommands.h"
 
-#include "AlbumDocument.h"
-#include "Duration.h"
-#include "EditorState.h"
-#include "MediaClass.h"
-#include "StandardPictures.h"
-#include "Thumbnails.h"
-#include "TimeScale.h"
-#include "UndoHistory.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "commands/EditorState.h"
+#include "commands/UndoHistory.h"
+#include "core/Duration.h"
+#include "media/StandardPictures.h"
+#include "media/Thumbnails.h"
+#include "playback/TimeScale.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "UndoHistory.h"
+#include "commands/UndoHistory.h"
 
-#include "EditorState.h"
+#include "commands/EditorState.h"
 
 #include <algorithm>
 

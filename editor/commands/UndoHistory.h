@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumRecorder.h"
+#include "commands/AlbumRecorder.h"
 
 #include <QUndoStack>
 

@@ -1,11 +1,11 @@
-#include "VideoExportCommands.h"
+#include "commands/VideoExportCommands.h"
 
-#include "AlbumDocument.h"
-#include "CommandPrompts.h"
-#include "EditorSettings.h"
-#include "EditorState.h"
-#include "SlideshowSchedule.h"
-#include "VideoRenderer.h"
+#include "album/AlbumDocument.h"
+#include "commands/CommandPrompts.h"
+#include "commands/EditorSettings.h"
+#include "commands/EditorState.h"
+#include "playback/SlideshowSchedule.h"
+#include "render/VideoRenderer.h"
 
 #include <QFileInfo>
 

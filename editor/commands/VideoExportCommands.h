@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandContext.h"
-#include "VideoEncoder.h"
+#include "commands/CommandContext.h"
+#include "render/VideoEncoder.h"
 
 #include <QList>
 #include <QSize>

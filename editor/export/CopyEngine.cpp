@@ -1,6 +1,6 @@
-#include "CopyEngine.h"
+#include "export/CopyEngine.h"
 
-#include "FileCopier.h"
+#include "export/FileCopier.h"
 
 #include <QFileInfo>
 

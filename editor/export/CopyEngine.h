@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExportPlan.h"
+#include "export/ExportPlan.h"
 
 #include <atomic>
 #include <functional>

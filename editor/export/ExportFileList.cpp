@@ -1,6 +1,6 @@
-#include "ExportFileList.h"
+#include "export/ExportFileList.h"
 
-#include "AlbumDocument.h"
+#include "album/AlbumDocument.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "ExportLayout.h"
+#include "export/ExportLayout.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumType.h"
+#include "album/AlbumType.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "ExportNames.h"
+#include "export/ExportNames.h"
 
-#include "ExportFileList.h"
-#include "ExportPaths.h"
-#include "MediaClass.h"
+#include "album/MediaClass.h"
+#include "export/ExportFileList.h"
+#include "formats/ExportPaths.h"
 
 #include <QSet>
 

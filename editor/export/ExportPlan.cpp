@@ -1,9 +1,9 @@
-#include "ExportPlan.h"
+#include "export/ExportPlan.h"
 
-#include "ExportFileList.h"
-#include "ExportLayout.h"
-#include "ExportPaths.h"
-#include "MediaClass.h"
+#include "album/MediaClass.h"
+#include "export/ExportFileList.h"
+#include "export/ExportLayout.h"
+#include "formats/ExportPaths.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "FastCopy.h"
+#include "export/FastCopy.h"
 
 #ifdef Q_OS_LINUX
 #include <cerrno>

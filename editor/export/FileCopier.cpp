@@ -1,8 +1,8 @@
-#include "FileCopier.h"
+#include "export/FileCopier.h"
 
-#include "FastCopy.h"
-#include "Rounding.h"
-#include "Texts.h"
+#include "core/Rounding.h"
+#include "core/Texts.h"
+#include "export/FastCopy.h"
 
 #include <cstring>
 

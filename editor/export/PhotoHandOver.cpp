@@ -1,4 +1,4 @@
-#include "PhotoHandOver.h"
+#include "export/PhotoHandOver.h"
 
 #include "VoxImgDll.h"
 

@@ -1,6 +1,6 @@
-#include "PlayerDeletion.h"
+#include "export/PlayerDeletion.h"
 
-#include "ReferencedMedia.h"
+#include "export/ReferencedMedia.h"
 
 #include <QFile>
 #include <QFileInfo>

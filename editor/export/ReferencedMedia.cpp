@@ -1,8 +1,8 @@
-#include "ReferencedMedia.h"
+#include "export/ReferencedMedia.h"
 
-#include "PathResolver.h"
-#include "PlaylistReader.h"
-#include "XmlWords.h"
+#include "formats/PathResolver.h"
+#include "formats/PlaylistReader.h"
+#include "formats/XmlWords.h"
 
 using namespace XmlWords;
 

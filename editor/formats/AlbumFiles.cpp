@@ -1,13 +1,13 @@
-#include "AlbumFiles.h"
+#include "formats/AlbumFiles.h"
 
-#include "AlbumDocument.h"
-#include "ManifestProducers.h"
-#include "ManifestReader.h"
-#include "ManifestWriter.h"
-#include "MediaClass.h"
-#include "PlaylistProducers.h"
-#include "PlaylistReader.h"
-#include "WholeFile.h"
+#include "album/AlbumDocument.h"
+#include "album/MediaClass.h"
+#include "core/WholeFile.h"
+#include "formats/ManifestProducers.h"
+#include "formats/ManifestReader.h"
+#include "formats/ManifestWriter.h"
+#include "formats/PlaylistProducers.h"
+#include "formats/PlaylistReader.h"
 
 #include <QFileInfo>
 

@@ -2,9 +2,9 @@
 
 #include <QSet>
 
-#include "AlbumType.h"
-#include "ExportPaths.h"
-#include "ReaderHooks.h"
+#include "album/AlbumType.h"
+#include "formats/ExportPaths.h"
+#include "formats/ReaderHooks.h"
 
 #include <optional>
 

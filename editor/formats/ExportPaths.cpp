@@ -1,7 +1,7 @@
-#include "ExportPaths.h"
+#include "formats/ExportPaths.h"
 
-#include "MediaClass.h"
-#include "UrlCoding.h"
+#include "album/MediaClass.h"
+#include "formats/UrlCoding.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "LegacyText.h"
+#include "formats/LegacyText.h"
 
-#include "FormatsLog.h"
+#include "core/Logging.h"
 
 #include <QSettings>
 #include <QString>

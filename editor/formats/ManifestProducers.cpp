@@ -1,10 +1,10 @@
-#include "ManifestProducers.h"
+#include "formats/ManifestProducers.h"
 
-#include "AlbumDocument.h"
-#include "Duration.h"
-#include "ExportPaths.h"
-#include "ManifestWriter.h"
-#include "Rounding.h"
+#include "album/AlbumDocument.h"
+#include "core/Duration.h"
+#include "core/Rounding.h"
+#include "formats/ExportPaths.h"
+#include "formats/ManifestWriter.h"
 
 #include <QFileInfo>
 

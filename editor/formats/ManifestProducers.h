@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExportPaths.h"
+#include "formats/ExportPaths.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReaderHooks.h"
+#include "formats/ReaderHooks.h"
 
 class AlbumDocument;
 

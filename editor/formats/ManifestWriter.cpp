@@ -1,7 +1,7 @@
-#include "ManifestWriter.h"
+#include "formats/ManifestWriter.h"
 
-#include "MpvNamespaces.h"
-#include "WholeFile.h"
+#include "core/WholeFile.h"
+#include "formats/MpvNamespaces.h"
 
 using namespace Qt::Literals::StringLiterals;
 

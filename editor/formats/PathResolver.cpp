@@ -1,4 +1,4 @@
-#include "PathResolver.h"
+#include "formats/PathResolver.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "PlaylistProducers.h"
+#include "formats/PlaylistProducers.h"
 
-#include "AlbumDocument.h"
-#include "ExportPaths.h"
-#include "PlaylistWriter.h"
-#include "WholeFile.h"
+#include "album/AlbumDocument.h"
+#include "core/WholeFile.h"
+#include "formats/ExportPaths.h"
+#include "formats/PlaylistWriter.h"
 
 #include <QFile>
 

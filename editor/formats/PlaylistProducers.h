@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ExportPaths.h"
+#include "formats/ExportPaths.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "PlaylistWriter.h"
+#include "formats/PlaylistWriter.h"
 
-#include "Duration.h"
-#include "Rounding.h"
-#include "WholeFile.h"
+#include "core/Duration.h"
+#include "core/Rounding.h"
+#include "core/WholeFile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

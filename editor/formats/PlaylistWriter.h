@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextLines.h"
+#include "formats/TextLines.h"
 
 #include <optional>
 

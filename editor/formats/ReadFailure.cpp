@@ -1,8 +1,8 @@
-#include "ReadFailure.h"
+#include "formats/ReadFailure.h"
 
-#include "AlbumDocument.h"
-#include "Texts.h"
-#include "UserPrompts.h"
+#include "album/AlbumDocument.h"
+#include "core/Texts.h"
+#include "core/UserPrompts.h"
 
 void reportUnreadableAlbum(AlbumDocument &album, const QString &path, const QString &reason)
 {

@@ -1,6 +1,6 @@
-#include "ReaderHooks.h"
+#include "formats/ReaderHooks.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 void ReaderHooks::reportProgress(qsizetype done, qsizetype total) const
 {

@@ -1,9 +1,9 @@
-#include "ReaderObjects.h"
+#include "formats/ReaderObjects.h"
 
-#include "Duration.h"
-#include "MediaClass.h"
-#include "MediaProbe.h"
-#include "Rounding.h"
+#include "album/MediaClass.h"
+#include "core/Duration.h"
+#include "core/Rounding.h"
+#include "media/MediaProbe.h"
 
 namespace ReaderObjects {
 

@@ -2,8 +2,8 @@
 
 #include <QSet>
 
-#include "AlbumObject.h"
-#include "AlbumOutline.h"
+#include "album/AlbumObject.h"
+#include "album/AlbumOutline.h"
 
 // Pieces both album readers build objects from.
 namespace ReaderObjects {

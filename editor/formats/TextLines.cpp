@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "formats/TextLines.h"
 
 #include <QRegularExpression>
 

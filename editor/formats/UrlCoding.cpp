@@ -1,6 +1,6 @@
-#include "UrlCoding.h"
+#include "formats/UrlCoding.h"
 
-#include "LegacyText.h"
+#include "formats/LegacyText.h"
 
 namespace {
 

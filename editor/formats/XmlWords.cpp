@@ -1,6 +1,6 @@
-#include "XmlWords.h"
+#include "formats/XmlWords.h"
 
-#include "LegacyText.h"
+#include "formats/LegacyText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "MediaFramework.h"
+#include "playback/MediaFramework.h"
 
-#include "PlaybackLog.h"
+#include "core/Logging.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

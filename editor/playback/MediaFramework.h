@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaPlayerBackend.h"
+#include "playback/MediaPlayerBackend.h"
 
 #include <QString>
 

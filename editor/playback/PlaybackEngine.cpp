@@ -1,9 +1,9 @@
-#include "PlaybackEngine.h"
+#include "playback/PlaybackEngine.h"
 
-#include "AlbumDocument.h"
-#include "Rounding.h"
-#include "Texts.h"
-#include "UserPrompts.h"
+#include "album/AlbumDocument.h"
+#include "core/Rounding.h"
+#include "core/Texts.h"
+#include "core/UserPrompts.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MediaGraph.h"
-#include "PlaybackClock.h"
-#include "PlaybackRules.h"
+#include "playback/MediaGraph.h"
+#include "playback/PlaybackClock.h"
+#include "playback/PlaybackRules.h"
 
 #include <QObject>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRect>
 #include <QSize>
 
 struct AlbumObject;
@@ -9,11 +8,6 @@ struct AlbumObject;
 // The still preview of an object: what it shows and where in the preview
 // area.
 namespace PreviewPicture {
-
-// A picture never grows; one larger than the box shrinks to fit it keeping
-// its aspect ratio, with the products rounded as MulDiv rounds them, and
-// sits centred (halves toward zero).
-QRect fit(QSize picture, QSize box);
 
 // The picture an object shows at a member: its thumbnail for a video, the
 // main photo for a photo, the member photo of a multi-photo object, the

@@ -1,8 +1,8 @@
-#include "QtMediaGraph.h"
+#include "playback/QtMediaGraph.h"
 
-#include "PlaybackLog.h"
+#include "core/Logging.h"
 
-#include "MediaFramework.h"
+#include "playback/MediaFramework.h"
 
 #include <QFileInfo>
 

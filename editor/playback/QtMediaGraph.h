@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MediaGraph.h"
-#include "MediaPlayerBackend.h"
+#include "playback/MediaGraph.h"
+#include "playback/MediaPlayerBackend.h"
 
 #include <functional>
 #include <memory>

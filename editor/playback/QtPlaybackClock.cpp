@@ -1,4 +1,4 @@
-#include "QtPlaybackClock.h"
+#include "playback/QtPlaybackClock.h"
 
 QtPlaybackClock::QtPlaybackClock(std::function<void(Timer)> fired)
 {

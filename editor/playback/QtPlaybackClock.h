@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlaybackClock.h"
+#include "playback/PlaybackClock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

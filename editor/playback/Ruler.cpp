@@ -1,6 +1,6 @@
-#include "Ruler.h"
+#include "playback/Ruler.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 namespace Ruler {
 

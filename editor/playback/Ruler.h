@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimeScale.h"
+#include "playback/TimeScale.h"
 
 #include <vector>
 

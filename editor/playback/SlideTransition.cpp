@@ -1,6 +1,6 @@
-#include "SlideTransition.h"
+#include "playback/SlideTransition.h"
 
-#include "TransitionFrames.h"
+#include "playback/TransitionFrames.h"
 
 void SlideTransition::setPicture(const QImage &picture)
 {

@@ -1,9 +1,9 @@
-#include "SlideshowSchedule.h"
+#include "playback/SlideshowSchedule.h"
 
-#include "MediaGraph.h"
-#include "PlaybackClock.h"
-#include "PlaybackEngine.h"
-#include "UserPrompts.h"
+#include "core/UserPrompts.h"
+#include "playback/MediaGraph.h"
+#include "playback/PlaybackClock.h"
+#include "playback/PlaybackEngine.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ThumbnailGrid.h"
+#include "playback/ThumbnailGrid.h"
 
 #include <algorithm>
 #include <cmath>

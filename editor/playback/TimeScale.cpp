@@ -1,6 +1,6 @@
-#include "TimeScale.h"
+#include "playback/TimeScale.h"
 
-#include "Rounding.h"
+#include "core/Rounding.h"
 
 #include <algorithm>
 

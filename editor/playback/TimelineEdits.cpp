@@ -1,4 +1,4 @@
-#include "TimelineEdits.h"
+#include "playback/TimelineEdits.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "TimelineLayout.h"
+#include "playback/TimelineLayout.h"
 
-#include "AlbumDocument.h"
-#include "TimelineEdits.h"
+#include "album/AlbumDocument.h"
+#include "playback/TimelineEdits.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TransitionFrames.h"
+#include "playback/TransitionFrames.h"
 
 #include <QPainter>
 

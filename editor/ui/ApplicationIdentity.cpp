@@ -1,6 +1,6 @@
-#include "ApplicationIdentity.h"
+#include "ui/ApplicationIdentity.h"
 
-#include "LibraryVersions.h"
+#include "media/LibraryVersions.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "BrowserModel.h"
+#include "ui/BrowserModel.h"
 
-#include "FileBrowserRules.h"
+#include "commands/FileBrowserRules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

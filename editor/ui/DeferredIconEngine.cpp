@@ -1,4 +1,4 @@
-#include "DeferredIconEngine.h"
+#include "ui/DeferredIconEngine.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "DeferredIconStyle.h"
+#include "ui/DeferredIconStyle.h"
 
-#include "DeferredIconEngine.h"
+#include "ui/DeferredIconEngine.h"
 
 #include <QPointer>
 #include <QStyleOption>

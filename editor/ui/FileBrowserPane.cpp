@@ -1,6 +1,6 @@
-#include "FileBrowserPane.h"
+#include "ui/FileBrowserPane.h"
 
-#include "BrowserModel.h"
+#include "ui/BrowserModel.h"
 
 #include <QActionGroup>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileBrowserRules.h"
+#include "commands/FileBrowserRules.h"
 
 #include <QDeadlineTimer>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "PreviewPlayer.h"
+#include "ui/PreviewPlayer.h"
 
-#include "MediaFramework.h"
-#include "PreviewPicture.h"
-#include "TImageSlide.h"
-#include "Thumbnails.h"
-#include "VideoView.h"
+#include "media/PictureFit.h"
+#include "media/Thumbnails.h"
+#include "playback/MediaFramework.h"
+#include "ui/TImageSlide.h"
+#include "ui/VideoView.h"
 
 #include <QLabel>
 
@@ -69,7 +69,7 @@ void PreviewPlayer::showStill(const QImage &picture)
         m_still->clear();
         return;
     }
-    const QRect fitted = PreviewPicture::fit(picture.size(), pictureArea());
+    const QRect fitted = PictureFit::fit(picture.size(), pictureArea());
     m_still->setPixmap(QPixmap::fromImage(
         picture.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
@@ -79,7 +79,7 @@ QImage PreviewPlayer::fittedPicture(const QString &file) const
     const QImage picture = decodePhotoCovering(file, pictureArea());
     if (picture.isNull())
         return {};
-    const QRect fitted = PreviewPicture::fit(picture.size(), pictureArea());
+    const QRect fitted = PictureFit::fit(picture.size(), pictureArea());
     return picture.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -92,7 +92,7 @@ void PreviewPlayer::showPicture(const QString &file, int style)
     m_slide->Stop();
     m_slide->setStyle(style);
     m_slide->setPicture(picture);
-    m_slide->setGeometry(PreviewPicture::fit(picture.size(), pictureArea()));
+    m_slide->setGeometry(PictureFit::fit(picture.size(), pictureArea()));
     setCurrentWidget(m_slidePage);
     m_slide->Execute();
 }
@@ -114,5 +114,5 @@ void PreviewPlayer::refitPicture()
     m_slide->Stop();
     m_slide->setPicture(picture);
     m_slide->Stop();
-    m_slide->setGeometry(PreviewPicture::fit(picture.size(), pictureArea()));
+    m_slide->setGeometry(PictureFit::fit(picture.size(), pictureArea()));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PlaybackEngine.h"
-#include "QtMediaGraph.h"
-#include "QtPlaybackClock.h"
+#include "playback/PlaybackEngine.h"
+#include "playback/QtMediaGraph.h"
+#include "playback/QtPlaybackClock.h"
 
 #include <QStackedWidget>
 

@@ -1,10 +1,10 @@
-#include "PropertyPages.h"
+#include "ui/PropertyPages.h"
 
-#include "AlbumDocument.h"
-#include "EditorState.h"
-#include "PlayerCommands.h"
-#include "PropertyCommands.h"
-#include "UndoHistory.h"
+#include "album/AlbumDocument.h"
+#include "commands/EditorState.h"
+#include "commands/PlayerCommands.h"
+#include "commands/PropertyCommands.h"
+#include "commands/UndoHistory.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
-#include "TFrmAbout.h"
+#include "ui/TFrmAbout.h"
 
-#include "ApplicationIdentity.h"
-#include "LibraryVersions.h"
+#include "media/LibraryVersions.h"
+#include "ui/ApplicationIdentity.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "TFrmDelDevImg.h"
+#include "ui/TFrmDelDevImg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "TFrmDeleteProgress.h"
+#include "ui/TFrmDeleteProgress.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "TFrmObjProp.h"
+#include "ui/TFrmObjProp.h"
 
-#include "CommandPrompts.h"
-#include "ObjectDialogState.h"
+#include "commands/CommandPrompts.h"
+#include "commands/ObjectDialogState.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "TFrmOverWrite.h"
+#include "ui/TFrmOverWrite.h"
 
-#include "Texts.h"
+#include "core/Texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "TFrmRenderProgress.h"
+#include "ui/TFrmRenderProgress.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandPrompts.h"
+#include "commands/CommandPrompts.h"
 
 #include <atomic>
 

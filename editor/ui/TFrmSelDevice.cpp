@@ -1,4 +1,4 @@
-#include "TFrmSelDevice.h"
+#include "ui/TFrmSelDevice.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "TFrmSelect.h"
+#include "ui/TFrmSelect.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
-#include "TFrmSilder.h"
+#include "ui/TFrmSilder.h"
 
-#include "PreviewPlayer.h"
-#include "TImageSlide.h"
+#include "ui/PreviewPlayer.h"
+#include "ui/TImageSlide.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "TFrmTR.h"
+#include "ui/TFrmTR.h"
 
-#include "AlbumDocument.h"
-#include "ThumbnailStrip.h"
-#include "WinColor.h"
+#include "album/AlbumDocument.h"
+#include "ui/ThumbnailStrip.h"
+#include "ui/WinColor.h"
 
 #include <QKeyEvent>
 #include <QLabel>

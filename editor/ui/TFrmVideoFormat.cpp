@@ -1,4 +1,4 @@
-#include "TFrmVideoFormat.h"
+#include "ui/TFrmVideoFormat.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

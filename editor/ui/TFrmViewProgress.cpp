@@ -1,4 +1,4 @@
-#include "TFrmViewProgress.h"
+#include "ui/TFrmViewProgress.h"
 
 #include <QLabel>
 #include <QProgressBar>

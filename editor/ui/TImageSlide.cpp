@@ -1,4 +1,4 @@
-#include "TImageSlide.h"
+#include "ui/TImageSlide.h"
 
 #include <QPainter>
 

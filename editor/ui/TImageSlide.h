@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlideTransition.h"
+#include "playback/SlideTransition.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "TfrmProgress.h"
+#include "ui/TfrmProgress.h"
 
-#include "Texts.h"
+#include "core/Texts.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CopyEngine.h"
+#include "export/CopyEngine.h"
 
 #include <atomic>
 #include <functional>

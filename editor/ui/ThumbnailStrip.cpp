@@ -1,7 +1,7 @@
-#include "ThumbnailStrip.h"
+#include "ui/ThumbnailStrip.h"
 
-#include "AlbumDocument.h"
-#include "WinColor.h"
+#include "album/AlbumDocument.h"
+#include "ui/WinColor.h"
 
 #include <QLabel>
 #include <QMouseEvent>

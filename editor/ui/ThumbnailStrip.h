@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThumbnailGrid.h"
+#include "playback/ThumbnailGrid.h"
 
 #include <QAbstractScrollArea>
 

@@ -1,10 +1,10 @@
-#include "TimelineView.h"
+#include "ui/TimelineView.h"
 
-#include "AlbumDocument.h"
-#include "Rounding.h"
-#include "Ruler.h"
-#include "TimelineEdits.h"
-#include "WinColor.h"
+#include "album/AlbumDocument.h"
+#include "core/Rounding.h"
+#include "playback/Ruler.h"
+#include "playback/TimelineEdits.h"
+#include "ui/WinColor.h"
 
 #include <QLabel>
 #include <QMouseEvent>

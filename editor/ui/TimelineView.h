@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimelineLayout.h"
+#include "playback/TimelineLayout.h"
 
 #include <QAbstractScrollArea>
 

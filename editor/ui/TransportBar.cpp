@@ -1,7 +1,7 @@
-#include "TransportBar.h"
+#include "ui/TransportBar.h"
 
-#include "DeferredIconEngine.h"
-#include "EditorSettings.h"
+#include "commands/EditorSettings.h"
+#include "ui/DeferredIconEngine.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "VideoView.h"
+#include "ui/VideoView.h"
 
-#include "PreviewPicture.h"
+#include "media/PictureFit.h"
 
 #include <QPainter>
 
@@ -20,7 +20,7 @@ void VideoView::showFrame(const QImage &frame)
 
 QRect VideoView::pictureRect() const
 {
-    return m_frame.isNull() ? QRect() : PreviewPicture::fit(m_frame.size(), size());
+    return m_frame.isNull() ? QRect() : PictureFit::fit(m_frame.size(), size());
 }
 
 void VideoView::paintEvent(QPaintEvent *)

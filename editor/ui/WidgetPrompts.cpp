@@ -1,16 +1,16 @@
-#include "WidgetPrompts.h"
+#include "ui/WidgetPrompts.h"
 
-#include "ObjectDialogState.h"
-#include "TFrmDelDevImg.h"
-#include "TFrmDeleteProgress.h"
-#include "TFrmObjProp.h"
-#include "TFrmOverWrite.h"
-#include "TFrmRenderProgress.h"
-#include "TFrmSelDevice.h"
-#include "TFrmSelect.h"
-#include "TFrmVideoFormat.h"
-#include "TFrmViewProgress.h"
-#include "TfrmProgress.h"
+#include "commands/ObjectDialogState.h"
+#include "ui/TFrmDelDevImg.h"
+#include "ui/TFrmDeleteProgress.h"
+#include "ui/TFrmObjProp.h"
+#include "ui/TFrmOverWrite.h"
+#include "ui/TFrmRenderProgress.h"
+#include "ui/TFrmSelDevice.h"
+#include "ui/TFrmSelect.h"
+#include "ui/TFrmVideoFormat.h"
+#include "ui/TFrmViewProgress.h"
+#include "ui/TfrmProgress.h"
 
 #include <QDir>
 #include <QFileDialog>

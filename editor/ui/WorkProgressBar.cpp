@@ -1,4 +1,4 @@
-#include "WorkProgressBar.h"
+#include "ui/WorkProgressBar.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

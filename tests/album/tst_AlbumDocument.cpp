@@ -1,11 +1,11 @@
 // The album document's operations over real media, with the outline and the
 // records checked against each other after every step.
 
-#include "AlbumDocument.h"
 #include "ScriptedPrompts.h"
-#include "StandardPictures.h"
 #include "TestMedia.h"
-#include "Thumbnails.h"
+#include "album/AlbumDocument.h"
+#include "media/StandardPictures.h"
+#include "media/Thumbnails.h"
 
 #include <QFile>
 #include <QSignalSpy>

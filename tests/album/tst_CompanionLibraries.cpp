@@ -1,11 +1,11 @@
 // The two companion libraries as the editor loads them: the plugins this
 // project builds, and what a missing library costs.
 
-#include "CompanionLibraries.h"
 #include "ScriptedPrompts.h"
-#include "StandardPictures.h"
 #include "TestMedia.h"
-#include "Thumbnails.h"
+#include "album/CompanionLibraries.h"
+#include "media/StandardPictures.h"
+#include "media/Thumbnails.h"
 
 #include <QTemporaryDir>
 #include <QTest>

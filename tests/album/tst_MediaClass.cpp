@@ -1,10 +1,10 @@
 // Classification by extension, acceptance per album type, durations and the
 // rounding rules every size and total depends on.
 
-#include "Duration.h"
-#include "MediaClass.h"
-#include "Rounding.h"
 #include "TestMedia.h"
+#include "album/MediaClass.h"
+#include "core/Duration.h"
+#include "core/Rounding.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // made by ffmpeg, including files that must fail without taking the process
 // down.
 
-#include "MediaClass.h"
-#include "MediaProbe.h"
-#include "StandardPictures.h"
 #include "TestMedia.h"
-#include "Thumbnails.h"
+#include "album/MediaClass.h"
+#include "media/MediaProbe.h"
+#include "media/StandardPictures.h"
+#include "media/Thumbnails.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,10 +2,10 @@
 // standard says, used on the next open instead of decoding the photo,
 // rebuilt when the photo changed, and a failure noted once.
 
-#include "StandardPictures.h"
 #include "TestMedia.h"
-#include "ThumbnailCache.h"
-#include "Thumbnails.h"
+#include "media/StandardPictures.h"
+#include "media/ThumbnailCache.h"
+#include "media/Thumbnails.h"
 
 #include <QCryptographicHash>
 #include <QDir>

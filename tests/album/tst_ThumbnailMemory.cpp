@@ -2,12 +2,12 @@
 // dropped first, come back as the same picture when shown again, and an
 // album larger than the limit keeps no more than it.
 
-#include "AlbumDocument.h"
-#include "StandardPictures.h"
 #include "TestMedia.h"
-#include "ThumbnailMemory.h"
-#include "Thumbnails.h"
-#include "UserPrompts.h"
+#include "album/AlbumDocument.h"
+#include "core/UserPrompts.h"
+#include "media/StandardPictures.h"
+#include "media/ThumbnailMemory.h"
+#include "media/Thumbnails.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 // Start-up pieces: the volume setting and its slider rule, one editor per
 // user, and the desktop registration of the album types.
 
-#include "EditorSettings.h"
-#include "FileTypeRegistration.h"
-#include "LocalMessageServer.h"
-#include "SingleInstance.h"
-#include "StartupWarmup.h"
+#include "app/LocalMessageServer.h"
+#include "app/SingleInstance.h"
+#include "app/StartupWarmup.h"
+#include "commands/EditorSettings.h"
+#include "desktop/FileTypeRegistration.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "EditingCommands.h"
-#include "EditorState.h"
-#include "FileCommands.h"
-#include "PlayerCommands.h"
-#include "PropertyCommands.h"
 #include "ScriptedPrompts.h"
 #include "TestMedia.h"
+#include "album/AlbumDocument.h"
+#include "commands/EditingCommands.h"
+#include "commands/EditorState.h"
+#include "commands/FileCommands.h"
+#include "commands/PlayerCommands.h"
+#include "commands/PropertyCommands.h"
+#include "formats/AlbumFiles.h"
 
 // An editor without its window: the album, scripted dialogs, the commands.
 struct CommandFixture

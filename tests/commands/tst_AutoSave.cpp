@@ -3,10 +3,10 @@
 // a copy left by an editor that did not end is offered back as the album it
 // was.
 
-#include "AutoSave.h"
 #include "CommandFixture.h"
-#include "ProcessIdentity.h"
-#include "RecentAlbums.h"
+#include "commands/AutoSave.h"
+#include "commands/RecentAlbums.h"
+#include "core/ProcessIdentity.h"
 
 #include <QDir>
 #include <QProcess>

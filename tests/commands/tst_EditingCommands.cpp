@@ -2,8 +2,8 @@
 // add, append and delete commands, their refusals and exact texts.
 
 #include "CommandFixture.h"
-#include "MenuRules.h"
-#include "StandardPictures.h"
+#include "commands/MenuRules.h"
+#include "media/StandardPictures.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // failures that must change nothing, and the property pages.
 
 #include "CommandFixture.h"
-#include "ExportCommands.h"
-#include "SlideCommands.h"
-#include "VideoExportCommands.h"
+#include "commands/ExportCommands.h"
+#include "commands/SlideCommands.h"
+#include "commands/VideoExportCommands.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The help command through the plugin this project builds: the topic, and
 // the local page it hands to the desktop's browser.
 
-#include "HelpLibrary.h"
 #include "ScriptedPrompts.h"
 #include "TestMedia.h"
+#include "commands/HelpLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // it closes.
 
 #include "CommandFixture.h"
-#include "LifecycleCommands.h"
+#include "commands/LifecycleCommands.h"
 
 #include <QDir>
 #include <QTest>

@@ -3,7 +3,7 @@
 // files prepared before it in their order.
 
 #include "CommandFixture.h"
-#include "Thumbnails.h"
+#include "media/Thumbnails.h"
 
 #include <QTemporaryFile>
 #include <QTest>

@@ -2,7 +2,7 @@
 // applies to the album.
 
 #include "CommandFixture.h"
-#include "ObjectDialogState.h"
+#include "commands/ObjectDialogState.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // once, the list keeps eight, and albums on a player are not kept.
 
 #include "CommandFixture.h"
-#include "RecentAlbums.h"
-#include "RecentlyUsed.h"
+#include "commands/RecentAlbums.h"
+#include "desktop/RecentlyUsed.h"
 
 #include <QTemporaryDir>
 #include <QTest>

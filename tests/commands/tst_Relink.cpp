@@ -2,7 +2,7 @@
 // sub-folders) are found by name and the album is read again with them.
 
 #include "CommandFixture.h"
-#include "MissingMedia.h"
+#include "commands/MissingMedia.h"
 
 #include <QDir>
 #include <QTest>

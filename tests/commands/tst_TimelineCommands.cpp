@@ -3,9 +3,9 @@
 // or opening.
 
 #include "CommandFixture.h"
-#include "MediaClass.h"
-#include "TimeScale.h"
-#include "TimelineCommands.h"
+#include "album/MediaClass.h"
+#include "commands/TimelineCommands.h"
+#include "playback/TimeScale.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // were not recorded on.
 
 #include "CommandFixture.h"
-#include "ObjectDialogState.h"
-#include "TimeScale.h"
-#include "TimelineCommands.h"
-#include "UndoHistory.h"
+#include "commands/ObjectDialogState.h"
+#include "commands/TimelineCommands.h"
+#include "commands/UndoHistory.h"
+#include "playback/TimeScale.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 // commands drive it against the real connector's simulated players.
 
 #include "../commands/CommandFixture.h"
-#include "ConnectorRun.h"
-#include "DeviceChoice.h"
-#include "DeviceSelection.h"
-#include "DeviceStatusFile.h"
-#include "RemovableMounts.h"
 #include "TestMedia.h"
-#include "Texts.h"
+#include "commands/DeviceSelection.h"
+#include "core/Texts.h"
+#include "devices/ConnectorRun.h"
+#include "devices/DeviceChoice.h"
+#include "devices/DeviceStatusFile.h"
+#include "devices/RemovableMounts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,14 +2,14 @@
 // or a player, and copies that are whole or absent.
 
 #include "../commands/CommandFixture.h"
-#include "AlbumDocument.h"
-#include "ExportCommands.h"
-#include "ExportFileList.h"
-#include "ExportLayout.h"
-#include "ExportPlan.h"
-#include "FileCopier.h"
 #include "SmallDisk.h"
 #include "TestMedia.h"
+#include "album/AlbumDocument.h"
+#include "commands/ExportCommands.h"
+#include "export/ExportFileList.h"
+#include "export/ExportLayout.h"
+#include "export/ExportPlan.h"
+#include "export/FileCopier.h"
 
 #include <QDir>
 #include <QFile>

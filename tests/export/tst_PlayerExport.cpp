@@ -4,15 +4,15 @@
 // music from it.
 
 #include "../commands/CommandFixture.h"
-#include "AlbumDocument.h"
-#include "ExportCommands.h"
-#include "ExportFileList.h"
-#include "MediaProbe.h"
-#include "PhotoHandOver.h"
-#include "PlayerDeletion.h"
 #include "SmallDisk.h"
 #include "TestMedia.h"
-#include "Texts.h"
+#include "album/AlbumDocument.h"
+#include "commands/ExportCommands.h"
+#include "core/Texts.h"
+#include "export/ExportFileList.h"
+#include "export/PhotoHandOver.h"
+#include "export/PlayerDeletion.h"
+#include "media/MediaProbe.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,11 @@
 // leaves no file.
 
 #include "../commands/CommandFixture.h"
-#include "SlideTransition.h"
-#include "SlideshowSchedule.h"
-#include "TransitionFrames.h"
-#include "VideoExportCommands.h"
-#include "VideoRenderer.h"
+#include "commands/VideoExportCommands.h"
+#include "playback/SlideTransition.h"
+#include "playback/SlideshowSchedule.h"
+#include "playback/TransitionFrames.h"
+#include "render/VideoRenderer.h"
 
 #include <cmath>
 

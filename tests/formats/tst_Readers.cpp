@@ -2,13 +2,13 @@
 // kind, exported albums beside their media folders, files from other
 // programs and hostile or broken files.
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "MediaProbe.h"
-#include "PlaylistReader.h"
 #include "ScriptedPrompts.h"
-#include "StandardPictures.h"
 #include "TestMedia.h"
+#include "album/AlbumDocument.h"
+#include "formats/AlbumFiles.h"
+#include "formats/PlaylistReader.h"
+#include "media/MediaProbe.h"
+#include "media/StandardPictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
 // The manifest and playlist writers against files written by hand from the
 // format tables, the producers' choices, and the escaping of exported names.
 
-#include "AlbumDocument.h"
-#include "AlbumFiles.h"
-#include "ExportPaths.h"
-#include "ManifestProducers.h"
-#include "ManifestWriter.h"
-#include "PlaylistWriter.h"
 #include "ScriptedPrompts.h"
 #include "SmallDisk.h"
 #include "TestMedia.h"
-#include "UrlCoding.h"
-#include "WholeFile.h"
+#include "album/AlbumDocument.h"
+#include "core/WholeFile.h"
+#include "formats/AlbumFiles.h"
+#include "formats/ExportPaths.h"
+#include "formats/ManifestProducers.h"
+#include "formats/ManifestWriter.h"
+#include "formats/PlaylistWriter.h"
+#include "formats/UrlCoding.h"
 
 #include <QDir>
 

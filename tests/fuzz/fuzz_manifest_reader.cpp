@@ -1,7 +1,7 @@
 // libFuzzer target: the MPV manifest reader on any bytes.
-#include "AlbumDocument.h"
 #include "FuzzAlbum.h"
-#include "ManifestReader.h"
+#include "album/AlbumDocument.h"
+#include "formats/ManifestReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

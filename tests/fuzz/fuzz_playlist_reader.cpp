@@ -1,8 +1,8 @@
 // libFuzzer target: the PPL playlist reader on any bytes, from disk and as
 // if from a player.
-#include "AlbumDocument.h"
 #include "FuzzAlbum.h"
-#include "PlaylistReader.h"
+#include "album/AlbumDocument.h"
+#include "formats/PlaylistReader.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 // libFuzzer target: UrlDecode on any text, and the round trip of UrlEncode.
-#include "UrlCoding.h"
+#include "formats/UrlCoding.h"
 
 #include <cstdlib>
 

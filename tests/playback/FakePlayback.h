@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MediaGraph.h"
-#include "PlaybackClock.h"
-#include "PlaybackEngine.h"
+#include "playback/MediaGraph.h"
+#include "playback/PlaybackClock.h"
+#include "playback/PlaybackEngine.h"
 
 #include <map>
 

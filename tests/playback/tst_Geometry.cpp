@@ -2,14 +2,14 @@
 // drop targets, the ruler, the drag arithmetic, what a timeline point hits
 // and where the preview puts a picture.
 
-#include "AlbumDocument.h"
-#include "PreviewPicture.h"
-#include "Ruler.h"
 #include "ScriptedPrompts.h"
-#include "ThumbnailGrid.h"
-#include "TimeScale.h"
-#include "TimelineEdits.h"
-#include "TimelineLayout.h"
+#include "album/AlbumDocument.h"
+#include "media/PictureFit.h"
+#include "playback/Ruler.h"
+#include "playback/ThumbnailGrid.h"
+#include "playback/TimeScale.h"
+#include "playback/TimelineEdits.h"
+#include "playback/TimelineLayout.h"
 
 #include <QTest>
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
 
     void fitsPicturesIntoThePreview()
     {
-        using PreviewPicture::fit;
+        using PictureFit::fit;
         QCOMPARE(fit({200, 100}, {400, 300}), QRect(100, 100, 200, 100)); // never enlarged
         QCOMPARE(fit({800, 600}, {400, 200}), QRect(66, 0, 267, 200)); // MulDiv rounds 266.67
         QCOMPARE(fit({1000, 100}, {400, 300}), QRect(0, 130, 400, 40));

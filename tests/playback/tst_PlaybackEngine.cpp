@@ -2,11 +2,11 @@
 // long each object shows, pause and resume, members and repeats, links,
 // background music, the sound's fade, and the ends of playback.
 
-#include "AlbumDocument.h"
 #include "FakePlayback.h"
 #include "ScriptedPrompts.h"
 #include "TestMedia.h"
-#include "Texts.h"
+#include "album/AlbumDocument.h"
+#include "core/Texts.h"
 
 #include <QSignalSpy>
 #include <QTest>

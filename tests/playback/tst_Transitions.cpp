@@ -1,8 +1,8 @@
 // The transition frames on pictures of a few pixels: the blend's integer
 // formula applied frame after frame, the wipes' edges, and frame counts.
 
-#include "SlideTransition.h"
-#include "TransitionFrames.h"
+#include "playback/SlideTransition.h"
+#include "playback/TransitionFrames.h"
 
 #include <QTest>
 

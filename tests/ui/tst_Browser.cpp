@@ -2,12 +2,12 @@
 // column from the companion libraries, navigation and the preview of a
 // clicked photo.
 
-#include "BrowserModel.h"
-#include "FileBrowserPane.h"
-#include "FileBrowserRules.h"
-#include "PreviewPlayer.h"
-#include "TFrmMain.h"
 #include "TestMedia.h"
+#include "commands/FileBrowserRules.h"
+#include "ui/BrowserModel.h"
+#include "ui/FileBrowserPane.h"
+#include "ui/PreviewPlayer.h"
+#include "ui/TFrmMain.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Icons looked up when first shown: the same pictures as the style's own,
 // looked up once for all copies, and nothing looked up before then.
 
-#include "DeferredIconEngine.h"
-#include "DeferredIconStyle.h"
+#include "ui/DeferredIconEngine.h"
+#include "ui/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QStyleOption>

@@ -2,16 +2,16 @@
 // selection by clicking.
 
 #include "../commands/CommandFixture.h"
-#include "AlbumFiles.h"
-#include "PropertyPages.h"
-#include "RecentAlbums.h"
 #include "ScriptedPrompts.h"
-#include "TFrmMain.h"
-#include "TFrmTR.h"
 #include "TestMedia.h"
-#include "ThumbnailStrip.h"
-#include "TimelineView.h"
-#include "TransportBar.h"
+#include "commands/RecentAlbums.h"
+#include "formats/AlbumFiles.h"
+#include "ui/PropertyPages.h"
+#include "ui/TFrmMain.h"
+#include "ui/TFrmTR.h"
+#include "ui/ThumbnailStrip.h"
+#include "ui/TimelineView.h"
+#include "ui/TransportBar.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,18 +4,18 @@
 // (GStreamer plays them on a fake sink when there is no sound card).
 
 #include "../commands/CommandFixture.h"
-#include "AlbumFiles.h"
-#include "PreviewPlayer.h"
-#include "QtMediaGraph.h"
-#include "SlideCommands.h"
-#include "TFrmMain.h"
-#include "TFrmSilder.h"
-#include "TFrmTR.h"
-#include "TImageSlide.h"
 #include "TestMedia.h"
-#include "ThumbnailStrip.h"
-#include "TimelineView.h"
-#include "TransportBar.h"
+#include "commands/SlideCommands.h"
+#include "formats/AlbumFiles.h"
+#include "playback/QtMediaGraph.h"
+#include "ui/PreviewPlayer.h"
+#include "ui/TFrmMain.h"
+#include "ui/TFrmSilder.h"
+#include "ui/TFrmTR.h"
+#include "ui/TImageSlide.h"
+#include "ui/ThumbnailStrip.h"
+#include "ui/TimelineView.h"
+#include "ui/TransportBar.h"
 
 #include <QSignalSpy>
 #include <QTest>

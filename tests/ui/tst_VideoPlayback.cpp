@@ -2,14 +2,14 @@
 // the preview and the slideshow show is read from their pixels, clip after
 // clip, run after run.
 
-#include "AlbumDocument.h"
-#include "PreviewPlayer.h"
-#include "QtMediaGraph.h"
 #include "ScriptedPrompts.h"
-#include "TFrmSilder.h"
-#include "TImageSlide.h"
 #include "TestMedia.h"
-#include "VideoView.h"
+#include "album/AlbumDocument.h"
+#include "playback/QtMediaGraph.h"
+#include "ui/PreviewPlayer.h"
+#include "ui/TFrmSilder.h"
+#include "ui/TImageSlide.h"
+#include "ui/VideoView.h"
 
 #include <QScreen>
 #include <QSignalSpy>

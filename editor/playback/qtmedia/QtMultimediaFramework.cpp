@@ -1,6 +1,6 @@
-#include "QtMultimediaFramework.h"
+#include "playback/qtmedia/QtMultimediaFramework.h"
 
-#include "QtMultimediaPlayer.h"
+#include "playback/qtmedia/QtMultimediaPlayer.h"
 
 #include <QImage>
 #include <QVideoFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaFramework.h"
+#include "playback/MediaFramework.h"
 
 // The media framework over Qt Multimedia, the plug-in's one object.
 class QtMultimediaFramework final : public MediaFramework

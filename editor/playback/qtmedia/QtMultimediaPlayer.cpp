@@ -1,4 +1,4 @@
-#include "QtMultimediaPlayer.h"
+#include "playback/qtmedia/QtMultimediaPlayer.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaFramework.h"
+#include "playback/MediaFramework.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

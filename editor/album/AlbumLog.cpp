@@ -1,3 +1,0 @@
-#include "AlbumLog.h"
-
-Q_LOGGING_CATEGORY(lcAlbum, "quillan.album", QtWarningMsg)

@@ -1,3 +1,0 @@
-#include "ExportLog.h"
-
-Q_LOGGING_CATEGORY(lcExport, "quillan.export", QtWarningMsg)

@@ -1,3 +1,0 @@
-#include "FormatsLog.h"
-
-Q_LOGGING_CATEGORY(lcFormats, "quillan.formats", QtWarningMsg)
