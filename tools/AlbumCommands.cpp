@@ -4,11 +4,7 @@
 #include "ConsolePrompts.h"
 #include "album/AlbumDocument.h"
 #include "album/MediaClass.h"
-#include "commands/EditingCommands.h"
-#include "commands/EditorState.h"
-#include "commands/ExportCommands.h"
-#include "commands/FileCommands.h"
-#include "commands/PropertyCommands.h"
+#include "commands/EditorSession.h"
 #include "core/Texts.h"
 #include "formats/AlbumFiles.h"
 
@@ -39,6 +35,12 @@ QString notAnAlbum(const QString &path)
 
 // Reads the album with the reader its extension selects; what it could not
 // find is told as the window tells it.
+// The editor keeps its connector, plug-ins and help beside the program.
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
 bool openAlbum(AlbumDocument &album, const QString &path, const QString &playerRoot)
 {
     album.setAlbumType(*AlbumFiles::typeOfPath(path));
@@ -168,13 +170,9 @@ int runNewCommand(const QStringList &arguments)
     // The album is made as the window makes it: New album, then each file
     // as a dropped file with the completeness check, then the album pages.
     ConsolePrompts prompts(true, choice);
-    AlbumDocument album(prompts);
-    EditorState state;
-    const CommandContext context{album, prompts, state};
-    FileCommands fileCommands(context);
-    EditingCommands editing(context, fileCommands);
-    PropertyCommands properties(context);
-    editing.NewAlnummenuClick();
+    EditorSession session(prompts, programFolder());
+    AlbumDocument &album = session.album();
+    session.editing().NewAlnummenuClick();
     for (const QString &file : std::as_const(accepted)) {
         const int before = album.objectCount();
         album.AddMediaFile(file, false, AlbumDocument::RootTarget);
@@ -182,7 +180,7 @@ int runNewCommand(const QStringList &arguments)
         if (album.objectCount() == before && !keepGoing)
             return fail(u"refused: "_s + file);
     }
-    properties.addBackgroundMusicFiles(music);
+    session.properties().addBackgroundMusicFiles(music);
     if (album.properties().backgroundMusic.size() < size_t(music.size()) && !keepGoing)
         return fail(u"a background track was refused"_s);
     if (!transition.isEmpty()) {
@@ -253,14 +251,10 @@ int runExportCommand(const QStringList &arguments)
         return fail(why);
     ConsolePrompts prompts(true);
     prompts.setOverwritePolicy(ConsolePrompts::OverwritePolicy(policies.indexOf(overwrite)));
-    AlbumDocument album(prompts);
-    if (!openAlbum(album, in, {}))
+    EditorSession session(prompts, programFolder());
+    if (!openAlbum(session.album(), in, {}))
         return 1;
-    EditorState state;
-    state.programFolder = QCoreApplication::applicationDirPath() + u'/';
-    const CommandContext context{album, prompts, state};
-    FileCommands files(context);
-    ExportCommands exporting(context, files);
+    ExportCommands &exporting = session.exporting();
     if (to.isEmpty() && !QFileInfo(player).isDir())
         return fail(player + u": not a folder"_s);
     const bool done = to.isEmpty()

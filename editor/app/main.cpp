@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartupWarmup.h"
 #include "commands/AutoSave.h"
+#include "commands/EditorSession.h"
 #include "commands/EditorSettings.h"
 #include "desktop/FileTypeRegistration.h"
 #include "media/LibraryVersions.h"
@@ -11,6 +12,7 @@
 #include "ui/ApplicationIdentity.h"
 #include "ui/DeferredIconStyle.h"
 #include "ui/TFrmMain.h"
+#include "ui/WidgetPrompts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -68,7 +70,10 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    TFrmMain window;
+    // The session outlives the window, which only shows it.
+    WidgetPrompts prompts;
+    EditorSession session(prompts, QCoreApplication::applicationDirPath() + u'/');
+    TFrmMain window(session, prompts);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] {
         window.showMaximized();
         window.raise();
@@ -81,22 +86,22 @@ int main(int argc, char *argv[])
     window.showMaximized();
     warmup.windowShown();
 
-    AutoSave autosave(window.album(), AutoSave::defaultFolder());
+    AutoSave autosave(session.album(), AutoSave::defaultFolder());
     bool offered = false;
     // What the first screen does not need waits until the window shows: the
     // icon, then the command line (an album to open, or a new album with the
     // media named), then the companion libraries, which only the file
     // browser's notes need (a missing one is reported over the window), then
     // the work an editor that did not end left behind.
-    QTimer::singleShot(0, &window, [&window, &autosave, &offered] {
+    QTimer::singleShot(0, &window, [&window, &session, &autosave, &offered] {
         ApplicationIdentity::applyIcon();
         window.startWith(QCoreApplication::arguments().mid(1));
-        if (window.state().quitRequested) {
+        if (session.state().quitRequested) {
             QCoreApplication::quit();
             return;
         }
-        window.companions().LoadCompanionLibraries(QCoreApplication::applicationDirPath() + u'/');
-        autosave.offerRecovery(window.context(), window.files());
+        session.companions().LoadCompanionLibraries(QCoreApplication::applicationDirPath() + u'/');
+        autosave.offerRecovery(session.context(), session.files());
         autosave.start(AutoSave::intervalSeconds());
         offered = true;
     });

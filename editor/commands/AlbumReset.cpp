@@ -15,6 +15,5 @@ void ResetAlbumProperties(const CommandContext &context)
     p.backgroundImage.clear();
     context.album.setProperties(p);
     context.album.clearTotals();
-    if (context.state.hooks.statusProgress)
-        context.state.hooks.statusProgress(QString());
+    context.state.statusProgress(QString());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "commands/AlbumTypeTables.h"
-
-#include <functional>
+#include "commands/WindowHooks.h"
 
 #include <QObject>
 
@@ -10,7 +9,7 @@ class UndoHistory;
 
 // What the window shows besides the album itself, kept by the commands: the
 // caption, the enabled commands and pages, and the flags the commands share.
-// The window binds its widgets to it and fills in the hooks.
+// The window binds its widgets to it and answers its calls (WindowHooks).
 class EditorState final : public QObject
 {
     Q_OBJECT
@@ -19,24 +18,9 @@ class EditorState final : public QObject
 public:
     explicit EditorState(QObject *parent = nullptr);
 
-    // Hooks into the window; each does nothing until the window sets it.
-    struct Hooks
-    {
-        std::function<void(bool)> busyCursor;
-        std::function<void(bool)> suspendTimeline;
-        std::function<void()> processEvents;
-        std::function<void()> stopPlayback;
-        std::function<void()> clearPreview;
-        std::function<void(int, int)> selectObject; // index, mode
-        std::function<void()> exportToDevice;
-        std::function<void(const QString &)> statusProgress; // status panel 4
-        // Long work: what it is ("Adding %v of %m"), done of total so far
-        // and the time it has taken; true when the user asked to cancel.
-        // workFinished() takes the bar away.
-        std::function<bool(const QString &, qsizetype, qsizetype, qint64)> workProgress;
-        std::function<void()> workFinished;
-    };
-    Hooks hooks;
+    // The window the commands run in; none for tools without a window,
+    // and then each call below does nothing.
+    void setWindowHooks(WindowHooks *window) { m_window = window; }
 
     // The wait cursor and a timeline that does not repaint, for the span of
     // a long command.
@@ -60,19 +44,20 @@ public:
         const EditorState &m_state;
     };
 
-    void busyCursor(bool on) const { call(hooks.busyCursor, on); }
-    void suspendTimeline(bool on) const { call(hooks.suspendTimeline, on); }
-    void processEvents() const { call(hooks.processEvents); }
-    void stopPlayback() const { call(hooks.stopPlayback); }
-    void clearPreview() const { call(hooks.clearPreview); }
-    void selectObject(int index, int mode) const { call(hooks.selectObject, index, mode); }
-    void exportToDevice() const { call(hooks.exportToDevice); }
+    void busyCursor(bool on) const { call(&WindowHooks::busyCursor, on); }
+    void suspendTimeline(bool on) const { call(&WindowHooks::suspendTimeline, on); }
+    void processEvents() const { call(&WindowHooks::processEvents); }
+    void stopPlayback() const { call(&WindowHooks::stopPlayback); }
+    void clearPreview() const { call(&WindowHooks::clearPreview); }
+    void selectObject(int index, int mode) const { call(&WindowHooks::selectObject, index, mode); }
+    void exportToDevice() const { call(&WindowHooks::exportToDevice); }
+    void statusProgress(const QString &text) const { call(&WindowHooks::statusProgress, text); }
     bool workProgress(
         const QString &format, qsizetype done, qsizetype total, qint64 elapsedMs) const
     {
-        return hooks.workProgress && hooks.workProgress(format, done, total, elapsedMs);
+        return m_window && m_window->workProgress(format, done, total, elapsedMs);
     }
-    void workFinished() const { call(hooks.workFinished); }
+    void workFinished() const { call(&WindowHooks::workFinished); }
 
     // Set by the playback engine; most commands do nothing while it is.
     bool playing = false;
@@ -120,12 +105,13 @@ Q_SIGNALS:
     void activePageRequested();
 
 private:
-    template <typename F, typename... Args> static void call(const F &hook, Args... args)
+    template <typename F, typename... Args> void call(F hook, const Args &...args) const
     {
-        if (hook)
-            hook(args...);
+        if (m_window)
+            (m_window->*hook)(args...);
     }
 
+    WindowHooks *m_window = nullptr;
     bool m_editingEnabled = true;
     QString m_caption;
     QString m_typeLabel;

@@ -248,8 +248,8 @@ bool FileCommands::OpenAlbumFile(
     {
         const EditorState::Busy busy(state);
         ReaderHooks hooks;
-        hooks.progress = state.hooks.statusProgress;
-        hooks.processEvents = state.hooks.processEvents;
+        hooks.progress = [&state](const QString &text) { state.statusProgress(text); };
+        hooks.processEvents = [&state] { state.processEvents(); };
         hooks.moved = moved;
         read = AlbumFiles::read(album, path, playerRoot, hooks);
         // The transition page shows the transition the file brought.

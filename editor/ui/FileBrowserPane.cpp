@@ -1,5 +1,7 @@
 #include "ui/FileBrowserPane.h"
 
+#include "album/CompanionLibraries.h"
+#include "commands/FileBrowserRules.h"
 #include "ui/BrowserModel.h"
 
 #include <QActionGroup>
@@ -127,6 +129,16 @@ void FileBrowserPane::setMask(const QString &mask)
     const QStringList patterns = FileBrowserRules::maskPatterns(mask);
     if (patterns != m_model->nameFilters())
         m_model->setNameFilters(patterns);
+}
+
+void FileBrowserPane::readNotesWith(CompanionLibraries &companions)
+{
+    m_model->setNoteReader([&companions](const QString &path) {
+        using FileBrowserRules::NoteSource;
+        return FileBrowserRules::noteSourceOf(path) == NoteSource::Id3
+            ? companions.id3Note(path)
+            : companions.ReadFileComment(path);
+    });
 }
 
 void FileBrowserPane::navigate(const QString &folder)

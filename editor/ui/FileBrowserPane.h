@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class BrowserModel;
+class CompanionLibraries;
 class QAbstractItemView;
 class QActionGroup;
 class QComboBox;
@@ -27,6 +28,9 @@ public:
     explicit FileBrowserPane(QWidget *parent = nullptr);
 
     BrowserModel &model() { return *m_model; }
+    // The notes column reads ID3 tags and photo comments through the
+    // companion libraries.
+    void readNotesWith(CompanionLibraries &companions);
     QString folder() const { return m_folder; }
     void navigate(const QString &folder);
     void setMask(const QString &mask);

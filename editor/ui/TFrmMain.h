@@ -1,53 +1,38 @@
 #pragma once
 
-#include "album/AlbumDocument.h"
-#include "album/CompanionLibraries.h"
-#include "commands/EditingCommands.h"
-#include "commands/EditorState.h"
-#include "commands/ExportCommands.h"
-#include "commands/FileCommands.h"
-#include "commands/HelpLibrary.h"
-#include "commands/LifecycleCommands.h"
-#include "commands/PlayerCommands.h"
-#include "commands/PropertyCommands.h"
 #include "commands/SlideCommands.h"
-#include "commands/TimelineCommands.h"
-#include "commands/UndoHistory.h"
-#include "commands/VideoExportCommands.h"
-#include "ui/WidgetPrompts.h"
+
+#include <memory>
+#include <optional>
 
 #include <QMainWindow>
 
-class QAction;
-class PreviewPlayer;
-class QLabel;
-class WorkProgressBar;
-class QMenu;
+class ActionTable;
+class EditorSession;
 class FileBrowserPane;
-class QSlider;
-class ThumbnailStrip;
-class TimelineView;
-class TransportBar;
+class MainWindowHooks;
+class ObjectMenu;
+class PreviewPanel;
+class StatusPanels;
+class StripPanel;
+class TimelinePanel;
+class WidgetPrompts;
 
-// The editor's main window: menus, tool buttons, the album page, the
-// preview, the thumbnail strip and the status bar, bound to the commands
-// and the album document. It holds no album data of its own.
+// The editor's main window: it assembles the menus, the tool bar, the file
+// browser, the preview, the property pages, the timeline, the strip and
+// the status bar over the session's album and commands. It holds no album
+// data and no command of its own.
 class TFrmMain final : public QMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrmMain)
 
 public:
-    explicit TFrmMain(QWidget *parent = nullptr);
+    // The prompts' dialogs open over this window.
+    TFrmMain(EditorSession &session, WidgetPrompts &prompts, QWidget *parent = nullptr);
+    ~TFrmMain() override;
 
-    AlbumDocument &album() { return m_album; }
-    EditorState &state() { return m_state; }
-    LifecycleCommands &lifecycle() { return m_lifecycle; }
-    UndoHistory &history() { return m_history; }
-    const CommandContext &context() const { return m_context; }
-    FileCommands &files() { return m_files; }
-    CommandPrompts &prompts() { return m_prompts; }
-    CompanionLibraries &companions() { return m_companions; }
+    EditorSession &session() { return m_session; }
     FileBrowserPane &browser() { return *m_browser; }
     // Opens what the command line names and points the file browser at the
     // folder of the first file, or at the home folder.
@@ -63,68 +48,24 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
-    using Handler = std::function<void()>;
-    static void showsDel(QAction *action);
-    QWidget *buildTimelineLabels();
-    QAction *command(
-        QMenu *menu, const QString &caption, const QKeySequence &shortcut, Handler handler);
-    void buildMenus();
-    void buildUndoCommands(QMenu *menu);
-    void buildToolBar();
-    QMenu *buildMusicMenu();
-    QMenu *buildStripMenu();
+    QWidget *buildEditorArea();
     void bindState();
+    void bindStrip();
+    void bindPlayback();
     void installHooks();
     void selectObject(int index, int mode);
-    void showPreview(int index, int member);
-    void showPicture(const QImage &picture);
-    void bindTimeline();
-    QWidget *buildStripBox();
-    void transportPressed(int button);
-    void showStatus();
-    // Play down while playing, Pause down while paused, Stop while either.
-    void showTransport();
-    void bindPlayback();
-    // The albums opened or saved last, each opening as Open opens it.
-    void buildRecentMenu(QMenu *menu);
     // Shows the slideshow full screen from where the Slide command said.
     void slideshow(std::optional<SlideCommands::Start> start);
 
-    WidgetPrompts m_prompts;
-    AlbumDocument m_album;
-    EditorState m_state;
-    UndoHistory m_history;
-    CommandContext m_context;
-    FileCommands m_files;
-    EditingCommands m_editing;
-    PropertyCommands m_properties;
-    TimelineCommands m_timelineCommands;
-    LifecycleCommands m_lifecycle;
-    ExportCommands m_export;
-    VideoExportCommands m_video;
-    PlayerCommands m_player;
-    SlideCommands m_slides;
-    HelpLibrary m_help;
-    CompanionLibraries m_companions;
-
-    ThumbnailStrip *m_strip = nullptr;
-    TimelineView *m_timeline = nullptr;
-    TransportBar *m_transport = nullptr;
+    EditorSession &m_session;
+    ActionTable *m_actions = nullptr;
+    PreviewPanel *m_preview = nullptr;
+    TimelinePanel *m_timeline = nullptr;
+    StripPanel *m_strip = nullptr;
+    StatusPanels *m_status = nullptr;
     FileBrowserPane *m_browser = nullptr;
-    QSlider *m_thumbSize = nullptr;
-    QLabel *m_percent = nullptr;
-    PreviewPlayer *m_preview = nullptr;
-    QLabel *m_typeLabel = nullptr;
-    QLabel *m_rowLabel = nullptr;
-    QLabel *m_audioLane = nullptr;
-    // Status panels counted from 0: 1 total time, 2 background music,
-    // 4 the current object or the reading progress.
-    QLabel *m_panels[5] = {};
-    WorkProgressBar *m_work = nullptr;
-    QMenu *m_objectMenu = nullptr;
-    QHash<QString, QAction *> m_actions;
+    ObjectMenu *m_objectMenu = nullptr;
+    std::unique_ptr<MainWindowHooks> m_hooks;
 };

@@ -10,6 +10,8 @@ class WidgetPrompts final : public CommandPrompts
 {
 public:
     explicit WidgetPrompts(QWidget *parent = nullptr);
+    // The window the dialogs open over, once it exists.
+    void setWindow(QWidget *window) { m_parent = window; }
 
     Answer message(
         const QString &text, const QString &caption, Buttons buttons, Icon icon) override;

@@ -1,27 +1,27 @@
 #pragma once
 
+#include "FakeWindow.h"
 #include "ScriptedPrompts.h"
 #include "TestMedia.h"
-#include "album/AlbumDocument.h"
-#include "commands/EditingCommands.h"
-#include "commands/EditorState.h"
-#include "commands/FileCommands.h"
-#include "commands/PlayerCommands.h"
-#include "commands/PropertyCommands.h"
+#include "commands/EditorSession.h"
 #include "formats/AlbumFiles.h"
 
 // An editor without its window: the album, scripted dialogs, the commands.
 struct CommandFixture
 {
     ScriptedPrompts prompts;
-    AlbumDocument album{prompts};
-    EditorState state;
-    CommandContext context{album, prompts, state};
-    FileCommands files{context};
-    EditingCommands editing{context, files};
-    PropertyCommands properties{context};
-    PlayerCommands player{context, files};
+    EditorSession session{prompts, QString()};
+    AlbumDocument &album = session.album();
+    EditorState &state = session.state();
+    const CommandContext &context = session.context();
+    FileCommands &files = session.files();
+    EditingCommands &editing = session.editing();
+    PropertyCommands &properties = session.properties();
+    PlayerCommands &player = session.player();
     MediaCopies media;
+    FakeWindow window;
+
+    CommandFixture() { state.setWindowHooks(&window); }
 
     // New album of the given type (0 image, 1 music, 2 PPL), answered OK.
     void newAlbum(int choice)

@@ -108,10 +108,10 @@ private Q_SLOTS:
     {
         CommandFixture f;
         f.newAlbum(0);
-        QList<int> selected;
-        QList<bool> busy;
-        f.state.hooks.selectObject = [&](int index, int) { selected.append(index); };
-        f.state.hooks.busyCursor = [&](bool on) { busy.append(on); };
+        QList<int> &selected = f.window.selected;
+        QList<bool> &busy = f.window.busy;
+        selected.clear();
+        busy.clear();
         QStringList photos;
         for (int i = 5; i >= 1; --i)
             photos.append(f.media.copy("color.jpg", QString::number(i) + u".jpg"_s));

@@ -66,9 +66,9 @@ private Q_SLOTS:
         CommandFixture f;
         f.newAlbum(0);
         f.add(&EditingCommands::ImageMenuClick, {f.media.copy("color.jpg")});
-        ExportCommands exporting(f.context, f.files);
-        SlideCommands slides(f.context);
-        VideoExportCommands video(f.context);
+        ExportCommands &exporting = f.session.exporting();
+        SlideCommands &slides = f.session.slides();
+        VideoExportCommands &video = f.session.video();
         // Still being read: what is there is not the whole album.
         f.album.setOpening(true);
         f.prompts.clear();
@@ -166,8 +166,8 @@ private Q_SLOTS:
         AlbumProperties p = f.album.properties();
         p.title = u"Old"_s;
         f.album.setProperties(p);
-        QList<bool> busy;
-        f.state.hooks.busyCursor = [&](bool on) { busy.append(on); };
+        QList<bool> &busy = f.window.busy;
+        busy.clear();
         f.prompts.clear();
         f.prompts.answers = {UserPrompts::Answer::No};
         f.prompts.openAnswers = {{f.media.path(u"trip.pvm"_s)}};
@@ -298,8 +298,7 @@ private Q_SLOTS:
         f.newAlbum(2);
         f.add(&EditingCommands::ImageMenuClick, {f.media.copy("color.jpg")});
         f.album.setOpenedFromPlayer(true);
-        int exports = 0;
-        f.state.hooks.exportToDevice = [&] { ++exports; };
+        const int &exports = f.window.exports;
         f.prompts.answers = {UserPrompts::Answer::Yes};
         f.prompts.openAnswers = {{f.media.path(u"none.ppl"_s)}};
         f.files.OpenAlbummenuClick();

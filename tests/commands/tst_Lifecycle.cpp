@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 struct Lifecycle : CommandFixture
 {
-    LifecycleCommands lifecycle{context, files, editing};
+    LifecycleCommands &lifecycle = session.lifecycle();
 };
 } // namespace
 

@@ -96,12 +96,11 @@ private Q_SLOTS:
         QStringList formats;
         qsizetype total = 0;
         qsizetype cancelAt = -1;
-        f.state.hooks.workProgress
-            = [&](const QString &format, qsizetype done, qsizetype all, qint64) {
-                  formats << format;
-                  total = all;
-                  return cancelAt >= 0 && done >= cancelAt;
-              };
+        f.window.cancel = [&](const QString &format, qsizetype done, qsizetype all) {
+            formats << format;
+            total = all;
+            return cancelAt >= 0 && done >= cancelAt;
+        };
         const auto open = [&] {
             f.prompts.openAnswers.append({album});
             f.files.OpenAlbummenuClick();
@@ -135,15 +134,13 @@ private Q_SLOTS:
         CommandFixture f;
         f.newAlbum(0);
         qsizetype reportedTotal = 0;
-        bool finished = false;
-        f.state.hooks.workProgress = [&](const QString &, qsizetype done, qsizetype total, qint64) {
+        f.window.cancel = [&](const QString &, qsizetype done, qsizetype total) {
             reportedTotal = total;
             return done >= 2;
         };
-        f.state.hooks.workFinished = [&] { finished = true; };
         f.add(&EditingCommands::ImageMenuClick, files);
         QCOMPARE(reportedTotal, 60);
-        QVERIFY(finished);
+        QCOMPARE(f.window.finished, 1);
         const int added = f.album.objectCount();
         QVERIFY2(added >= 2 && added < 60, qPrintable(QString::number(added)));
         for (int i = 0; i < added; ++i)

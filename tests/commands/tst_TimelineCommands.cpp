@@ -31,23 +31,22 @@ private Q_SLOTS:
     void dropsReorderTheAlbum()
     {
         CommandFixture f;
-        TimelineCommands t(f.context);
-        QList<int> selected;
-        f.state.hooks.selectObject
-            = [&](int index, int mode) { selected.append(index * 10 + mode); };
+        TimelineCommands &t = f.session.timeline();
         f.newAlbum(0);
         f.add(&EditingCommands::ImageMenuClick,
             {f.media.copy("color.jpg", u"a.jpg"_s), f.media.copy("grey.jpg", u"b.jpg"_s),
                 f.media.copy("color.jpg", u"c.jpg"_s)});
         f.album.setModified(false);
-        selected.clear();
+        f.window.selected.clear();
+        f.window.modes.clear();
 
         // A drop past the last cell moves to the end and selects it.
         t.PanelMoveControl1Moved(0, 7);
         QCOMPARE(names(f.album), QStringList({u"b.jpg"_s, u"c.jpg"_s, u"a.jpg"_s}));
         QCOMPARE(AlbumOutline::field(f.album.outline().entry(2), 0), u"3"_s);
         QCOMPARE(f.album.currentObject(), 2);
-        QCOMPARE(selected, QList<int>{22});
+        QCOMPARE(f.window.selected, QList<int>{2});
+        QCOMPARE(f.window.modes, QList<int>{2});
         QVERIFY(f.album.modified());
 
         // Onto its own cell: selected again, nothing moves.
@@ -55,7 +54,8 @@ private Q_SLOTS:
         t.PanelMoveControl1Moved(1, 1);
         QCOMPARE(names(f.album), QStringList({u"b.jpg"_s, u"c.jpg"_s, u"a.jpg"_s}));
         QVERIFY(!f.album.modified());
-        QCOMPARE(selected.last(), 12);
+        QCOMPARE(f.window.selected.last(), 1);
+        QCOMPARE(f.window.modes.last(), 2);
 
         // The last row dropped before the first becomes object 1.
         t.SizeControl1Moved(2, 0);
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void resizesChangeDurations()
     {
         CommandFixture f;
-        TimelineCommands t(f.context);
+        TimelineCommands &t = f.session.timeline();
         f.newAlbum(0);
         f.add(&EditingCommands::ImageMenuClick, {f.media.copy("color.jpg")});
         f.prompts.openAnswers = {{f.media.copy("stereo16.wav")}};
@@ -102,9 +102,8 @@ private Q_SLOTS:
     void membersResizeAndSelect()
     {
         CommandFixture f;
-        TimelineCommands t(f.context);
-        QList<int> modes;
-        f.state.hooks.selectObject = [&](int, int mode) { modes.append(mode); };
+        TimelineCommands &t = f.session.timeline();
+        QList<int> &modes = f.window.modes;
         f.newAlbum(1);
         f.add(&EditingCommands::audiomenuClick, {f.media.copy("tagged.mp3")});
         f.add(&EditingCommands::audiomenuClick, {f.media.copy("tagged.mp3", u"second.mp3"_s)});

@@ -19,8 +19,8 @@ namespace {
 struct History
 {
     CommandFixture f;
-    UndoHistory history{f.album, f.state};
-    TimelineCommands timeline{f.context};
+    UndoHistory &history = f.session.history();
+    TimelineCommands &timeline = f.session.timeline();
 
     // An image album: two photos, a music object with two photos, a song
     // as background music, a background picture, saved.
@@ -294,8 +294,7 @@ private Q_SLOTS:
         QStringList files;
         for (int i = 0; i < 60; ++i)
             files << h.f.media.copy("large.jpg", u"many%1.jpg"_s.arg(i));
-        h.f.state.hooks.workProgress
-            = [](const QString &, qsizetype done, qsizetype, qint64) { return done >= 2; };
+        h.f.window.cancel = [](const QString &, qsizetype done, qsizetype) { return done >= 2; };
         h.f.add(&EditingCommands::ImageMenuClick, files);
         const int added = h.f.album.objectCount() - 3;
         QVERIFY2(added >= 2 && added < 60, qPrintable(QString::number(added)));

@@ -225,7 +225,7 @@ private Q_SLOTS:
     void exportsAnAlbumToAFolder()
     {
         CommandFixture f;
-        ExportCommands exporting(f.context, f.files);
+        ExportCommands &exporting = f.session.exporting();
         f.newAlbum(0);
         exporting.exportToDisk(f.media.path(u"out/none.pvm"_s));
         QCOMPARE(f.prompts.texts(), QStringList{u"No file to export."_s});
@@ -288,7 +288,7 @@ private Q_SLOTS:
     void differentFilesOfOneNameStayApartAndTheAlbumNamesEach()
     {
         CommandFixture f;
-        ExportCommands exporting(f.context, f.files);
+        ExportCommands &exporting = f.session.exporting();
         f.newAlbum(0);
         // Two cameras' first photos, a name differing only in case, and one
         // photo used twice.
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(AlbumFiles::read(f.album, saved));
         QCOMPARE(f.album.objectCount(), 2);
         f.prompts.clear();
-        ExportCommands exporting(f.context, f.files);
+        ExportCommands &exporting = f.session.exporting();
         const QString out = f.media.path(u"out"_s);
         QVERIFY(exporting.exportToDisk(out + u"/members.pvm"_s));
         QCOMPARE(f.prompts.texts(), QStringList());
@@ -351,7 +351,7 @@ private Q_SLOTS:
     void exportToHarddiskAsksForTheAlbumFile()
     {
         CommandFixture f;
-        ExportCommands exporting(f.context, f.files);
+        ExportCommands &exporting = f.session.exporting();
         f.newAlbum(1);
         f.add(&EditingCommands::audiomenuClick, {f.media.copy("tagged.mp3")});
         f.prompts.saveAnswers = {f.media.path(u"trip.mum"_s)};
@@ -376,7 +376,7 @@ private Q_SLOTS:
     void refusesWhatCannotBeExported()
     {
         CommandFixture f;
-        ExportCommands exporting(f.context, f.files);
+        ExportCommands &exporting = f.session.exporting();
         f.newAlbum(0);
         f.add(&EditingCommands::ImageMenuClick, {f.media.copy("color.jpg", u"a.jpg"_s)});
         const QString out = f.media.path(u"out"_s);
@@ -415,7 +415,7 @@ private Q_SLOTS:
     void aPlaylistOnADiskGetsThePlayersLayout()
     {
         CommandFixture f;
-        ExportCommands exporting(f.context, f.files);
+        ExportCommands &exporting = f.session.exporting();
         f.newAlbum(2);
         const QString photo = f.media.copy("large.jpg", u"big.jpg"_s);
         f.add(&EditingCommands::ImageMenuClick, {photo});

@@ -52,7 +52,7 @@ struct Player
 
 struct Editor : CommandFixture
 {
-    ExportCommands exporting{context, files};
+    ExportCommands &exporting = session.exporting();
 
     Editor()
     {

@@ -456,7 +456,7 @@ private Q_SLOTS:
         writeFile(linked, "");
         f.add(&EditingCommands::albumAddClick, {linked});
         QCOMPARE(f.album.object(0).kind, ObjectKind::ManifestLink);
-        VideoExportCommands video(f.context);
+        VideoExportCommands &video = f.session.video();
         QVERIFY(!video.exportVideo(f.media.path(u"links.mp4"_s), {Small, 25, 23}));
         QVERIFY(f.prompts.texts().last().startsWith(u"There is nothing in this album"_s));
         QVERIFY(!QFileInfo::exists(f.media.path(u"links.mp4"_s)));

@@ -2,12 +2,12 @@
 // column from the companion libraries, navigation and the preview of a
 // clicked photo.
 
+#include "EditorWindow.h"
 #include "TestMedia.h"
 #include "commands/FileBrowserRules.h"
 #include "ui/BrowserModel.h"
 #include "ui/FileBrowserPane.h"
 #include "ui/PreviewPlayer.h"
-#include "ui/TFrmMain.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -70,13 +70,14 @@ private Q_SLOTS:
         QDir().mkpath(media.path(u"sub"_s));
         media.copy("color.jpg", u"sub/inner.jpg"_s);
         media.copy("mono8.wav");
-        TFrmMain window;
-        window.companions().LoadCompanionLibraries(programFolder());
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        editor.session.companions().LoadCompanionLibraries(programFolder());
         window.resize(1100, 760);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FileBrowserPane &pane = window.browser();
-        window.state().applyAlbumType(AlbumType::Image, false);
+        editor.session.state().applyAlbumType(AlbumType::Image, false);
         pane.navigate(QFileInfo(photo).absolutePath());
 
         // The folder tree opens the way to the folder and shows it.
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(pane.model().headerData(4, Qt::Horizontal).toString(), u"Note"_s);
 
         // A music album lists sound; MP3s note their tags.
-        window.state().applyAlbumType(AlbumType::Music, false);
+        editor.session.state().applyAlbumType(AlbumType::Music, false);
         QTRY_COMPARE(
             listed(pane), QStringList({u".."_s, u"mono8.wav"_s, u"sub"_s, u"tagged.mp3"_s}));
         QVERIFY2(note(pane, tune).startsWith(u"Title: Morning Tune  Artist: The Testers"_s),
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(note(pane, media.path(u"mono8.wav"_s)), QString());
 
         // A click on a photo shows it; on anything else clears the preview.
-        window.state().applyAlbumType(AlbumType::Image, false);
+        editor.session.state().applyAlbumType(AlbumType::Image, false);
         QTRY_COMPARE(listed(pane).size(), 3);
         QSignalSpy shown(&pane, &FileBrowserPane::showPicture);
         QSignalSpy cleared(&pane, &FileBrowserPane::clearPicture);

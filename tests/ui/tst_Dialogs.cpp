@@ -2,6 +2,7 @@
 // and the binding of the object dialog to its working state.
 
 #include "../commands/CommandFixture.h"
+#include "EditorWindow.h"
 #include "VoxImgDll.h"
 #include "commands/ObjectDialogState.h"
 #include "media/LibraryVersions.h"
@@ -9,7 +10,6 @@
 #include "ui/PropertyPages.h"
 #include "ui/TFrmAbout.h"
 #include "ui/TFrmDelDevImg.h"
-#include "ui/TFrmMain.h"
 #include "ui/TFrmObjProp.h"
 #include "ui/TFrmOverWrite.h"
 #include "ui/TFrmSelDevice.h"
@@ -322,7 +322,8 @@ private Q_SLOTS:
         ApplicationIdentity::apply();
         QCOMPARE(QGuiApplication::desktopFileName(), u"quillan"_s);
         QCOMPARE(QGuiApplication::applicationVersion(), quillanVersion());
-        TFrmMain window;
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
         // Given after the window exists, as the editor's start does.
         ApplicationIdentity::applyIcon();
         const QIcon icon = window.windowIcon();
@@ -356,7 +357,9 @@ private Q_SLOTS:
         QVERIFY(
             details.contains(u"  TagLib "_s + libraryVersions()[4].version + u" (built with)"_s));
 
-        TFrmMain window;
+        EditorWindow editor;
+
+        TFrmMain &window = editor.window;
         QMenu *help = nullptr;
         for (QAction *menu : window.menuBar()->actions()) {
             if (menu->text() == u"Help(&H)"_s)

@@ -2,12 +2,12 @@
 // selection by clicking.
 
 #include "../commands/CommandFixture.h"
+#include "EditorWindow.h"
 #include "ScriptedPrompts.h"
 #include "TestMedia.h"
 #include "commands/RecentAlbums.h"
 #include "formats/AlbumFiles.h"
 #include "ui/PropertyPages.h"
-#include "ui/TFrmMain.h"
 #include "ui/TFrmTR.h"
 #include "ui/ThumbnailStrip.h"
 #include "ui/TimelineView.h"
@@ -44,14 +44,15 @@ private:
 
     // An image album of a.jpg and b.jpg, the first selected, shown; true
     // once the window is on the screen.
-    static bool showTwoPhotos(TFrmMain &window, MediaCopies &media)
+    static bool showTwoPhotos(EditorWindow &editor, MediaCopies &media)
     {
-        AlbumDocument &album = window.album();
+        TFrmMain &window = editor.window;
+        AlbumDocument &album = editor.session.album();
         album.ClearAlbum(u"New album"_s);
         for (const char *name : {"a.jpg", "b.jpg"})
             album.AddMediaFile(media.copy("color.jpg", QString::fromLatin1(name)), false,
                 AlbumDocument::RootTarget);
-        window.state().applyAlbumType(AlbumType::Image, false);
+        editor.session.state().applyAlbumType(AlbumType::Image, false);
         album.setCurrentObject(0);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
@@ -70,7 +71,8 @@ private Q_SLOTS:
         const QString kept = media.copy("color.jpg", u"kept.pvm"_s);
         RecentAlbums::add(media.path(u"gone.pvm"_s));
         RecentAlbums::add(kept);
-        TFrmMain window;
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
         QMenu *recent = nullptr;
         for (QAction *action : window.menuBar()->actions().first()->menu()->actions()) {
             if (action->text() == u"Recent Albums(&R)"_s)
@@ -97,13 +99,15 @@ private Q_SLOTS:
         const QString file = media.path(u"three.pvm"_s);
         QVERIFY(!AlbumFiles::save(made, file));
 
-        TFrmMain window;
+        EditorWindow editor;
+
+        TFrmMain &window = editor.window;
         window.resize(900, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.lifecycle().openCommandLine({file});
+        editor.session.lifecycle().openCommandLine({file});
         QCOMPARE(window.windowTitle(), u"Harlowe Lumavine - three.pvm"_s);
-        QCOMPARE(window.album().objectCount(), 3);
+        QCOMPARE(editor.session.album().objectCount(), 3);
         QStringList statusTexts;
         for (const QLabel *label : window.statusBar()->findChildren<QLabel *>())
             statusTexts.append(label->text());
@@ -114,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(strip);
         const QRect second = strip->panelRect(1);
         QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, second.center());
-        QCOMPARE(window.album().currentObject(), 1);
+        QCOMPARE(editor.session.album().currentObject(), 1);
         QCOMPARE(strip->indexAt(second.center()), 1);
         QCOMPARE(strip->indexAt(QPoint(second.right() + 2, second.top() + 2)), -1);
 
@@ -126,7 +130,7 @@ private Q_SLOTS:
                 objectMenu = menu;
         }
         QVERIFY(objectMenu);
-        QCOMPARE(window.album().currentObject(), 0);
+        QCOMPARE(editor.session.album().currentObject(), 0);
         const auto actions = objectMenu->actions();
         QCOMPARE(actions[0]->text(), u"Append Image(&I)"_s);
         QVERIFY(!actions[0]->isEnabled());
@@ -231,7 +235,10 @@ private Q_SLOTS:
         auto *title = pages.widget(PropertyPages::AlbumTab)->findChildren<QLineEdit *>().first();
         QTest::keyClicks(title, u"Trip"_s);
         QCOMPARE(f.album.properties().title, u"Trip"_s);
-        QVERIFY(!f.album.modified());
+        // The session's undo history holds the typing as one step, so the
+        // title is not lost at close.
+        QVERIFY(f.album.modified());
+        QCOMPARE(f.session.history().undoCaption(), u"Undo Title"_s);
         pages.findChildren<QRadioButton *>().at(1)->click();
         QCOMPARE(f.album.properties().albumTransition, u"HORIZONTALWIPE"_s);
 
@@ -259,8 +266,9 @@ private Q_SLOTS:
 
     void showsTheTextsOfTheWindow()
     {
-        TFrmMain window;
-        window.state().applyAlbumType(AlbumType::Image, false);
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        editor.session.state().applyAlbumType(AlbumType::Image, false);
         const auto labelTexts = [&window] {
             QStringList texts;
             for (const QLabel *label : window.findChildren<QLabel *>()) {
@@ -304,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(deletes, 2);
 
         // A playlist album: one row label, no audio lane.
-        window.state().applyAlbumType(AlbumType::Ppl, false);
+        editor.session.state().applyAlbumType(AlbumType::Ppl, false);
         texts = labelTexts();
         QVERIFY(!texts.contains(u"Image\r\n/\r\nAudio"_s));
         QVERIFY(!texts.contains(u"Audio"_s));
@@ -313,7 +321,8 @@ private Q_SLOTS:
 
     void hasTheMenusOfTheWindow()
     {
-        TFrmMain window;
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
         QStringList menus;
         for (const QAction *action : window.menuBar()->actions())
             menus.append(action->text());
@@ -329,7 +338,7 @@ private Q_SLOTS:
         // The device commands follow the album type: a playlist goes to the
         // player, the other albums to the disk.
         QMenu *albumMenu = window.menuBar()->actions().first()->menu();
-        window.state().applyAlbumType(AlbumType::Image, false);
+        editor.session.state().applyAlbumType(AlbumType::Image, false);
         Q_EMIT albumMenu->aboutToShow();
         QAction *fromDevice = nullptr;
         for (QAction *action : albumMenu->actions()) {
@@ -343,8 +352,8 @@ private Q_SLOTS:
                 toDisk = action;
         }
         QVERIFY(toDisk && toDisk->isEnabled());
-        window.album().setAlbumType(AlbumType::Ppl);
-        window.state().applyAlbumType(AlbumType::Ppl, false);
+        editor.session.album().setAlbumType(AlbumType::Ppl);
+        editor.session.state().applyAlbumType(AlbumType::Ppl, false);
         Q_EMIT albumMenu->aboutToShow();
         QVERIFY(fromDevice->isEnabled());
         QVERIFY(!toDisk->isEnabled());
@@ -378,8 +387,9 @@ private Q_SLOTS:
     void playingDisablesEditingAndSlidersApply()
     {
         MediaCopies media;
-        TFrmMain window;
-        window.state().applyAlbumType(AlbumType::Image, false);
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        editor.session.state().applyAlbumType(AlbumType::Image, false);
         QHash<QString, QAction *> actions;
         for (QAction *menu : window.menuBar()->actions()) {
             for (QAction *action : menu->menu()->actions())
@@ -388,13 +398,13 @@ private Q_SLOTS:
         for (QAction *action : window.findChildren<QToolBar *>().first()->actions())
             actions.insert(action->text(), action);
         QVERIFY(actions.value(u"Add Image(&I)"_s)->isEnabled());
-        window.state().SetEditingEnabled(false);
+        editor.session.state().SetEditingEnabled(false);
         for (const QString &caption :
             {u"Add Image(&I)"_s, u"Add Music(&M)"_s, u"Add Movie(&V)"_s, u"Add Album(&A)"_s,
                 u"Delete(&D)"_s, u"Delete All List(&L)"_s, u"Add Image"_s, u"Add Music"_s})
             QVERIFY2(!actions.value(caption)->isEnabled(), qPrintable(caption));
         QVERIFY(actions.value(u"Save Album(&S)"_s)->isEnabled());
-        window.state().SetEditingEnabled(true);
+        editor.session.state().SetEditingEnabled(true);
         QVERIFY(actions.value(u"Add Image"_s)->isEnabled());
         QVERIFY(actions.value(u"Delete(&D)"_s)->isEnabled());
 
@@ -408,8 +418,9 @@ private Q_SLOTS:
         QVERIFY(size);
         size->setValue(80);
         QCOMPARE(strip->percent(), 100);
-        window.album().ClearAlbum(u"New album"_s);
-        window.album().AddMediaFile(media.copy("color.jpg"), false, AlbumDocument::RootTarget);
+        editor.session.album().ClearAlbum(u"New album"_s);
+        editor.session.album().AddMediaFile(
+            media.copy("color.jpg"), false, AlbumDocument::RootTarget);
         size->setValue(75);
         QCOMPARE(strip->percent(), 75);
         QCOMPARE(strip->panelRect(0).size(), QSize(96, 75));
@@ -428,9 +439,10 @@ private Q_SLOTS:
     void delAsksUnlessATextFieldHasTheFocus()
     {
         MediaCopies media;
-        TFrmMain window;
-        AlbumDocument &album = window.album();
-        QVERIFY(showTwoPhotos(window, media));
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        AlbumDocument &album = editor.session.album();
+        QVERIFY(showTwoPhotos(editor, media));
 
         QLineEdit *title = window.findChildren<QLineEdit *>().first();
         title->setFocus();
@@ -470,9 +482,10 @@ private Q_SLOTS:
     void undoAndRedoFromTheMenuAndTheKeys()
     {
         MediaCopies media;
-        TFrmMain window;
-        AlbumDocument &album = window.album();
-        QVERIFY(showTwoPhotos(window, media));
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        AlbumDocument &album = editor.session.album();
+        QVERIFY(showTwoPhotos(editor, media));
         QMenu *edit = window.menuBar()->actions().at(1)->menu();
         QAction *undo = edit->actions().at(0);
         QAction *redo = edit->actions().at(1);
@@ -531,21 +544,22 @@ private Q_SLOTS:
         QCOMPARE(album.object(0).transition, u"ALPHABLEND"_s);
 
         // Playing turns both off, as it does editing.
-        window.state().playing = true;
-        window.state().SetEditingEnabled(false);
+        editor.session.state().playing = true;
+        editor.session.state().SetEditingEnabled(false);
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         QTest::keyClick(strip, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(album.objectCount(), 1);
-        window.state().playing = false;
-        window.state().SetEditingEnabled(true);
+        editor.session.state().playing = false;
+        editor.session.state().SetEditingEnabled(true);
         QVERIFY(undo->isEnabled() && redo->isEnabled());
     }
 
     void selectingBringsTheObjectIntoViewAndPicksItsMember()
     {
         MediaCopies media;
-        TFrmMain window;
-        AlbumDocument &album = window.album();
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        AlbumDocument &album = editor.session.album();
         album.ClearAlbum(u"New album"_s);
         album.AddMediaFile(media.copy("color.jpg"), false, AlbumDocument::RootTarget);
         const AlbumObject photo = album.object(0);
@@ -591,7 +605,8 @@ private Q_SLOTS:
 
     void theTransportAndTheRulerAreLaidOutAsTheWindowsRulesSay()
     {
-        TFrmMain window;
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
         window.resize(1000, 760);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -642,8 +657,9 @@ private Q_SLOTS:
     void dragsReorderAndResize()
     {
         MediaCopies media;
-        TFrmMain window;
-        AlbumDocument &album = window.album();
+        EditorWindow editor;
+        TFrmMain &window = editor.window;
+        AlbumDocument &album = editor.session.album();
         album.ClearAlbum(u"New album"_s);
         for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
             album.AddMediaFile(media.copy("color.jpg", QString::fromLatin1(name)), false,

@@ -4,12 +4,12 @@
 // (GStreamer plays them on a fake sink when there is no sound card).
 
 #include "../commands/CommandFixture.h"
+#include "EditorWindow.h"
 #include "TestMedia.h"
 #include "commands/SlideCommands.h"
 #include "formats/AlbumFiles.h"
 #include "playback/QtMediaGraph.h"
 #include "ui/PreviewPlayer.h"
-#include "ui/TFrmMain.h"
 #include "ui/TFrmSilder.h"
 #include "ui/TFrmTR.h"
 #include "ui/TImageSlide.h"
@@ -39,18 +39,20 @@ private Q_SLOTS:
         const QString file = media.path(u"two.pvm"_s);
         QVERIFY(!AlbumFiles::save(made, file));
 
-        TFrmMain window;
+        EditorWindow editor;
+
+        TFrmMain &window = editor.window;
         window.resize(900, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.lifecycle().openCommandLine({file});
+        editor.session.lifecycle().openCommandLine({file});
         auto *transport = window.findChild<TransportBar *>();
         QToolButton *play = transport->button(TransportBar::Play);
         QToolButton *pause = transport->button(TransportBar::Pause);
         QToolButton *stop = transport->button(TransportBar::Stop);
         QTest::mouseClick(play, Qt::LeftButton);
-        QVERIFY(window.state().playing);
-        QVERIFY(!window.state().editingEnabled());
+        QVERIFY(editor.session.state().playing);
+        QVERIFY(!editor.session.state().editingEnabled());
         QVERIFY(play->isChecked() && pause->isEnabled() && !pause->isChecked());
         // The marker waits left of the ruler, then moves half a second
         // (25 px at the 1-second scale) a tick.
@@ -60,19 +62,19 @@ private Q_SLOTS:
         // A click on another object restarts playback there.
         auto *strip = window.findChild<ThumbnailStrip *>();
         QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->panelRect(1).center());
-        QCOMPARE(window.album().currentObject(), 1);
-        QVERIFY(window.state().playing);
+        QCOMPARE(editor.session.album().currentObject(), 1);
+        QVERIFY(editor.session.state().playing);
         QTRY_COMPARE_WITH_TIMEOUT(timeline->progressX(), 250 + 25, 2000);
         QTest::mouseClick(pause, Qt::LeftButton);
         QVERIFY(pause->isChecked() && !play->isChecked());
         QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(play->isChecked() && !pause->isChecked());
         QTest::mouseClick(stop, Qt::LeftButton);
-        QVERIFY(!window.state().playing);
-        QVERIFY(window.state().editingEnabled());
+        QVERIFY(!editor.session.state().playing);
+        QVERIFY(editor.session.state().editingEnabled());
         QVERIFY(!play->isChecked() && !pause->isEnabled() && !stop->isEnabled());
         QCOMPARE(timeline->progressX(), -1);
-        QCOMPARE(window.album().currentObject(), 1);
+        QCOMPARE(editor.session.album().currentObject(), 1);
     }
 
     void theRepeatBoxSetsPhotosWithMusicOnly()
@@ -140,7 +142,7 @@ private Q_SLOTS:
     void slideshowsStartWhereTheCommandsSay()
     {
         CommandFixture f;
-        SlideCommands slides(f.context);
+        SlideCommands &slides = f.session.slides();
         f.newAlbum(0);
         QVERIFY(!slides.firstslideClick());
         QCOMPARE(f.prompts.texts(), QStringList({u"Not enough file to play."_s}));
