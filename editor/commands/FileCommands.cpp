@@ -270,7 +270,7 @@ bool FileCommands::OpenAlbumFile(
     return read;
 }
 
-void FileCommands::FindMissingFilesClick()
+void FileCommands::findMissingFiles()
 {
     AlbumDocument &album = m_ctx.album;
     const QStringList missing = album.missingFiles();

@@ -27,7 +27,7 @@ public:
     // Find Missing Files: a folder is searched (names compared ignoring
     // case) for the media the album could not find when it was opened, and
     // the album is read again with those found; a message counts them.
-    void FindMissingFilesClick();
+    void findMissingFiles();
     // Sets the album type with its commands, pages and label, then opens the
     // file with OpenAlbumFile: every open from the disk goes through here.
     bool openAs(AlbumType type, const QString &path, const QString &playerRoot = {});

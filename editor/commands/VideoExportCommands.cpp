@@ -106,7 +106,7 @@ QString VideoExportCommands::askVideoName()
     }
 }
 
-void VideoExportCommands::mnuExport_VideoClick()
+void VideoExportCommands::exportToVideo()
 {
     if (!available(m_ctx) || m_ctx.refusedWhileOpening())
         return;

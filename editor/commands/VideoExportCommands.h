@@ -16,7 +16,7 @@ public:
     // The menu item is offered when the album has objects and nothing plays.
     static bool available(const CommandContext &context);
     // The save dialog, the choices, then exportVideo().
-    void mnuExport_VideoClick();
+    void exportToVideo();
     // Renders the album into path with the progress window; skipped media
     // are told first in one warning, the result after. True when the file
     // was written.

@@ -2,8 +2,8 @@
 
 #include "commands/CommandPrompts.h"
 #include "commands/EditorSession.h"
+#include "ui/AboutDialog.h"
 #include "ui/ActionTable.h"
-#include "ui/TFrmAbout.h"
 
 #include <QWidget>
 
@@ -21,12 +21,12 @@ void bind(ActionTable &actions, EditorSession &session, QWidget *window, Slidesh
     };
     on(CommandId::NewAlbum, [&editing] { editing.NewAlnummenuClick(); });
     on(CommandId::OpenAlbum, [&files] { files.OpenAlbummenuClick(); });
-    on(CommandId::FindMissingFiles, [&files] { files.FindMissingFilesClick(); });
+    on(CommandId::FindMissingFiles, [&files] { files.findMissingFiles(); });
     on(CommandId::SaveAlbum, [&files] { files.SaveAlbummenuClick(); });
     on(CommandId::SaveAs, [&files] { files.SaveAsAlbummenuClick(); });
     on(CommandId::ExportToHardDisk, [&session] { session.exporting().mnuExport_HDDClick(); });
     on(CommandId::ExportToDevice, [&session] { session.exporting().mnuExport_EquipClick(); });
-    on(CommandId::ExportToVideo, [&session] { session.video().mnuExport_VideoClick(); });
+    on(CommandId::ExportToVideo, [&session] { session.video().exportToVideo(); });
     on(CommandId::OpenFromDevice, [&player] { player.mnuAlbum_ImportClick(); });
     on(CommandId::DeleteFromDevice, [&player] { player.MnuDeleteAlbumClick(); });
     on(CommandId::Exit, [window] { window->close(); });
@@ -47,7 +47,7 @@ void bind(ActionTable &actions, EditorSession &session, QWidget *window, Slidesh
     on(CommandId::SlideFromFirst, [&slides, slideshow] { slideshow(slides.firstslideClick()); });
     on(CommandId::SlideFromCurrent, [&slides, slideshow] { slideshow(slides.CurrentMenuClick()); });
     on(CommandId::Help, [&session] { session.help().HelpMenuClick(session.prompts()); });
-    on(CommandId::About, [window] { TFrmAbout(window).exec(); });
+    on(CommandId::About, [window] { AboutDialog(window).exec(); });
     on(CommandId::AppendImage, [&editing] { editing.MovieAddMenuClick(); });
     for (CommandId id : {CommandId::AppendAudio, CommandId::MusicAppend})
         on(id, [&editing] { editing.AddAudioClick(); });

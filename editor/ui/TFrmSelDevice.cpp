@@ -61,9 +61,9 @@ TFrmSelDevice::TFrmSelDevice(const DeviceRequest &request, QWidget *parent)
     QPushButton *btnSave = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
     buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
     btnSave->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFrmSelDevice::btnSaveClick);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFrmSelDevice::acceptChoice);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(LVDrive, &QTreeWidget::itemDoubleClicked, this, &TFrmSelDevice::btnSaveClick);
+    connect(LVDrive, &QTreeWidget::itemDoubleClicked, this, &TFrmSelDevice::acceptChoice);
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(MainPanel);
@@ -72,7 +72,7 @@ TFrmSelDevice::TFrmSelDevice(const DeviceRequest &request, QWidget *parent)
     resize(420, sizeHint().height());
 }
 
-void TFrmSelDevice::btnSaveClick()
+void TFrmSelDevice::acceptChoice()
 {
     if (LVDrive->topLevelItemCount() == 0) {
         reject();

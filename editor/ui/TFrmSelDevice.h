@@ -22,7 +22,7 @@ public:
     DeviceAnswer answer() const;
 
 private:
-    void btnSaveClick();
+    void acceptChoice();
 
     QLabel *MainPanel;
     QFrame *FlatPanel1;

@@ -1,16 +1,16 @@
 #include "ui/WidgetPrompts.h"
 
 #include "commands/ObjectDialogState.h"
+#include "ui/RenderProgressDialog.h"
 #include "ui/TFrmDelDevImg.h"
 #include "ui/TFrmDeleteProgress.h"
 #include "ui/TFrmObjProp.h"
 #include "ui/TFrmOverWrite.h"
-#include "ui/TFrmRenderProgress.h"
 #include "ui/TFrmSelDevice.h"
 #include "ui/TFrmSelect.h"
-#include "ui/TFrmVideoFormat.h"
 #include "ui/TFrmViewProgress.h"
 #include "ui/TfrmProgress.h"
+#include "ui/VideoFormatDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -139,7 +139,7 @@ CopyOutcome WidgetPrompts::runCopies(const std::vector<CopyJob> &jobs)
 
 std::optional<VideoFormat> WidgetPrompts::chooseVideoFormat(const VideoFormatRequest &request)
 {
-    TFrmVideoFormat dialog(request, m_parent);
+    VideoFormatDialog dialog(request, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.format();
@@ -147,7 +147,7 @@ std::optional<VideoFormat> WidgetPrompts::chooseVideoFormat(const VideoFormatReq
 
 VideoRenderer::Outcome WidgetPrompts::runRender(const RenderJob &job)
 {
-    TFrmRenderProgress window(job, m_parent);
+    RenderProgressDialog window(job, m_parent);
     window.exec();
     return window.outcome();
 }

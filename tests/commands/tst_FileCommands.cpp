@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(!exporting.exportToPlayer(f.media.path(u"player/"_s), u"KV-30"_s, u"e"_s));
         QVERIFY(!slides.firstslideClick());
         QVERIFY(!slides.CurrentMenuClick());
-        video.mnuExport_VideoClick();
+        video.exportToVideo();
         QCOMPARE(f.prompts.texts(),
             QStringList(8, u"Opening album. Terminate when we open the album"_s));
         QCOMPARE(f.prompts.saveAnswers.size(), 3);

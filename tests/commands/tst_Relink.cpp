@@ -40,7 +40,7 @@ private Q_SLOTS:
         QCOMPARE(f.album.missingFiles().size(), 3);
         f.prompts.clear();
         f.prompts.folderAnswers.append(f.media.path(u"moved"_s));
-        f.files.FindMissingFilesClick();
+        f.files.findMissingFiles();
         QCOMPARE(f.album.objectCount(), 2);
         QCOMPARE(f.album.object(0).mainFile, f.media.path(u"moved/COLOR.JPG"_s));
         QCOMPARE(f.album.object(1).mainFile, moved + u"/grey.jpg"_s);
@@ -53,7 +53,7 @@ private Q_SLOTS:
         // A folder that holds none of them changes nothing.
         f.prompts.clear();
         f.prompts.folderAnswers.append(moved);
-        f.files.FindMissingFilesClick();
+        f.files.findMissingFiles();
         QCOMPARE(f.prompts.texts(),
             QStringList({u"The missing file was not found below "_s + moved + u'.'}));
         QCOMPARE(f.album.objectCount(), 2);

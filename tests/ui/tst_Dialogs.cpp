@@ -6,9 +6,9 @@
 #include "VoxImgDll.h"
 #include "commands/ObjectDialogState.h"
 #include "media/LibraryVersions.h"
+#include "ui/AboutDialog.h"
 #include "ui/ApplicationIdentity.h"
 #include "ui/PropertyPages.h"
-#include "ui/TFrmAbout.h"
 #include "ui/TFrmDelDevImg.h"
 #include "ui/TFrmObjProp.h"
 #include "ui/TFrmOverWrite.h"
@@ -341,7 +341,7 @@ private Q_SLOTS:
     // Help menu reaches the box.
     void aboutBoxNamesTheLibrariesWithTheirVersions()
     {
-        const QString details = TFrmAbout::details();
+        const QString details = AboutDialog::details();
         QVERIFY(details.contains(u"GNU General Public License, version 3 or later"_s));
         const QStringList expected = {u"Qt"_s, u"FFmpeg"_s, u"libjpeg-turbo"_s, u"pugixml"_s,
             u"TagLib"_s, u"libexif"_s, u"OpenSSL"_s};

@@ -1,4 +1,4 @@
-#include "ui/TFrmRenderProgress.h"
+#include "ui/RenderProgressDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TFrmRenderProgress::TFrmRenderProgress(const RenderJob &job, QWidget *parent)
+RenderProgressDialog::RenderProgressDialog(const RenderJob &job, QWidget *parent)
     : QDialog(parent)
     , m_job(job)
     , m_frames(new QLabel(this))
@@ -27,12 +27,12 @@ TFrmRenderProgress::TFrmRenderProgress(const RenderJob &job, QWidget *parent)
     m_bar->setRange(0, 1000);
     column->addWidget(m_bar);
     auto *cancel = new QPushButton(u"Cancel"_s, this);
-    connect(cancel, &QPushButton::clicked, this, &TFrmRenderProgress::reject);
+    connect(cancel, &QPushButton::clicked, this, &RenderProgressDialog::reject);
     column->addWidget(cancel, 0, Qt::AlignCenter);
     progressed(0, VideoRenderer::frameCount(job.schedule.lengthMs, job.format.fps));
 }
 
-TFrmRenderProgress::~TFrmRenderProgress()
+RenderProgressDialog::~RenderProgressDialog()
 {
     if (m_thread) {
         m_cancel = true;
@@ -41,7 +41,7 @@ TFrmRenderProgress::~TFrmRenderProgress()
     }
 }
 
-void TFrmRenderProgress::progressed(qint64 done, qint64 total)
+void RenderProgressDialog::progressed(qint64 done, qint64 total)
 {
     m_frames->setText(u"Frame %1 of %2"_s.arg(done).arg(total));
     m_bar->setValue(total > 0 ? int(done * 1000 / total) : 0);
@@ -53,7 +53,7 @@ void TFrmRenderProgress::progressed(qint64 done, qint64 total)
     m_left->setText(u"Time left: %1:%2"_s.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0')));
 }
 
-int TFrmRenderProgress::exec()
+int RenderProgressDialog::exec()
 {
     const qint64 total = VideoRenderer::frameCount(m_job.schedule.lengthMs, m_job.format.fps);
     // The worker only counts; the window reads the count a few times a
@@ -75,7 +75,7 @@ int TFrmRenderProgress::exec()
     return result;
 }
 
-void TFrmRenderProgress::reject()
+void RenderProgressDialog::reject()
 {
     if (!m_thread || m_thread->isFinished()) {
         QDialog::reject();

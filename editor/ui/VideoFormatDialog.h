@@ -9,12 +9,12 @@ class QSpinBox;
 
 // The choices of a video export: the picture size (the player's screen
 // among them), the frame rate and the quality.
-class TFrmVideoFormat final : public QDialog
+class VideoFormatDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TFrmVideoFormat(const VideoFormatRequest &request, QWidget *parent = nullptr);
+    explicit VideoFormatDialog(const VideoFormatRequest &request, QWidget *parent = nullptr);
 
     VideoFormat format() const;
 

@@ -1,4 +1,4 @@
-#include "ui/TFrmAbout.h"
+#include "ui/AboutDialog.h"
 
 #include "media/LibraryVersions.h"
 #include "ui/ApplicationIdentity.h"
@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TFrmAbout::TFrmAbout(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(u"About Quillan"_s);
@@ -40,7 +40,7 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     layout->addWidget(buttons);
 }
 
-QString TFrmAbout::details()
+QString AboutDialog::details()
 {
     QString text = u"Album editor for portable media players.\n"
                    "Licensed under the GNU General Public License, version 3 or later.\n\n"

@@ -1,4 +1,4 @@
-#include "ui/TFrmVideoFormat.h"
+#include "ui/VideoFormatDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TFrmVideoFormat::TFrmVideoFormat(const VideoFormatRequest &request, QWidget *parent)
+VideoFormatDialog::VideoFormatDialog(const VideoFormatRequest &request, QWidget *parent)
     : QDialog(parent)
     , m_size(new QComboBox(this))
     , m_rate(new QComboBox(this))
@@ -52,7 +52,7 @@ TFrmVideoFormat::TFrmVideoFormat(const VideoFormatRequest &request, QWidget *par
     form->addRow(buttons);
 }
 
-VideoFormat TFrmVideoFormat::format() const
+VideoFormat VideoFormatDialog::format() const
 {
     return {m_size->currentData().toSize(), m_rate->currentData().toInt(), m_quality->value()};
 }

@@ -15,14 +15,14 @@ class QThread;
 // a bar, with Cancel. The video is rendered on a worker thread, so the
 // window stays responsive; Cancel stops it between two frames and no file
 // is left behind.
-class TFrmRenderProgress final : public QDialog
+class RenderProgressDialog final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TFrmRenderProgress)
+    Q_DISABLE_COPY_MOVE(RenderProgressDialog)
 
 public:
-    explicit TFrmRenderProgress(const RenderJob &job, QWidget *parent = nullptr);
-    ~TFrmRenderProgress() override;
+    explicit RenderProgressDialog(const RenderJob &job, QWidget *parent = nullptr);
+    ~RenderProgressDialog() override;
 
     // Renders, showing the window until the rendering has ended.
     int exec() override;
