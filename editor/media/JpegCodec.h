@@ -1,25 +1,19 @@
 #pragma once
 
+#include "media/JpegDecode.h"
+
 #include <optional>
 
 #include <QImage>
 #include <QSize>
 
-// JPEG decoding on libjpeg-turbo with an error manager that returns instead
-// of ending the process, and DCT-domain scaling for small pictures.
+// The editor's JPEG reading: files that start as a JPEG does, decoded fast
+// when only a small picture is needed.
 namespace JpegCodec {
 
-struct Header
-{
-    int width = 0;
-    int height = 0;
-    int components = 0;
-};
+using Header = JpegDecode::Header;
 
-// Pictures declaring more pixels are refused before anything is decoded: a
-// progressive JPEG holds every coefficient of its full size in memory
-// whatever the scale, and a file of a few hundred bytes may claim gigabytes.
-inline constexpr qint64 MaxPixels = 100'000'000;
+inline constexpr qint64 MaxPixels = JpegDecode::Options().maxPixels;
 inline bool tooLarge(QSize size)
 {
     return qint64(size.width()) * qint64(size.height()) > MaxPixels;

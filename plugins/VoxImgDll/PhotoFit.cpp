@@ -1,5 +1,7 @@
 #include "PhotoFit.h"
 
+#include "media/JpegDecode.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -8,7 +10,7 @@
 
 #include <cmath>
 #include <csetjmp>
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <jpeglib.h>
@@ -18,22 +20,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Photos above this many pixels are refused rather than decoded.
 constexpr qint64 MaxPixels = 200'000'000;
 constexpr int Quality = 90;
 
+// libjpeg's default error_exit calls exit(); this one jumps back instead.
 struct ErrorManager
 {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void jumpOnError(j_common_ptr info)
 {
-    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-    info->err->format_message(info, errors->message);
-    std::longjmp(errors->jump, 1);
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
 }
 
 void ignoreMessage(j_common_ptr) { }
@@ -80,58 +79,13 @@ bool swapsSides(int orientation)
     return orientation >= 5;
 }
 
-// Decodes at the smallest DCT scale that still covers `cover`. Only
-// trivially destructible locals live in this frame, which setjmp guards.
-// With no image, reads the header alone.
-bool decode(const QByteArray &data, QSize cover, QImage *image, QSize *size, char *why)
+// Photos above this many pixels are refused rather than decoded.
+JpegDecode::Options fitting(QSize cover)
 {
-    jpeg_decompress_struct info;
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jumpOnError;
-    errors.base.output_message = ignoreMessage;
-    if (setjmp(errors.jump)) {
-        std::snprintf(why, JMSG_LENGTH_MAX, "%s", errors.message);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-        static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    *size = QSize(int(info.image_width), int(info.image_height));
-    if (!image) {
-        jpeg_destroy_decompress(&info);
-        return true;
-    }
-    if (qint64(info.image_width) * info.image_height > MaxPixels) {
-        std::snprintf(why, JMSG_LENGTH_MAX, "the picture is larger than %lld pixels",
-            static_cast<long long>(MaxPixels));
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    if (!cover.isEmpty()) {
-        info.scale_num = 1;
-        for (unsigned denom : {8u, 4u, 2u, 1u}) {
-            if ((info.image_width + denom - 1) / denom >= unsigned(cover.width())
-                && (info.image_height + denom - 1) / denom >= unsigned(cover.height())) {
-                info.scale_denom = denom;
-                break;
-            }
-        }
-    }
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    while (!image->isNull() && info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    if (image->isNull())
-        std::snprintf(why, JMSG_LENGTH_MAX, "not enough memory for the picture");
-    return !image->isNull();
+    JpegDecode::Options options;
+    options.cover = cover;
+    options.maxPixels = MaxPixels;
+    return options;
 }
 
 bool encode(const QImage &image, QByteArray *out)
@@ -214,18 +168,20 @@ QString fitPhoto(const QString &source, const QString &target, QSize screen)
         return in.errorString();
     const QByteArray data = in.readAll();
     const int orientation = orientationOf(data);
-    QImage image;
-    QSize stored;
-    char why[JMSG_LENGTH_MAX] = {};
-    if (!decode(data, {}, nullptr, &stored, why))
-        return QString::fromLocal8Bit(why);
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    QString why;
+    const auto header = JpegDecode::readHeader(bytes, data.size(), &why);
+    if (!header)
+        return why;
+    const QSize stored(header->width, header->height);
     const QSize shown = swapsSides(orientation) ? stored.transposed() : stored;
     const QSize size = fitted(shown, screen);
     if (size == shown && orientation == 1)
         return written(target, data);
     const QSize decoded = swapsSides(orientation) ? size.transposed() : size;
-    if (!decode(data, decoded, &image, &stored, why))
-        return QString::fromLocal8Bit(why);
+    QImage image = JpegDecode::decode(bytes, data.size(), fitting(decoded), &why);
+    if (image.isNull())
+        return why;
     image = upright(
         image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), orientation);
     QByteArray out;

@@ -124,6 +124,34 @@ private Q_SLOTS:
         QCOMPARE(QImage(target).size(), QSize(100, 200));
     }
 
+    // The shared decoder's reasons reach the hand-over: what libjpeg said
+    // of a file that is no JPEG, and the size limit of a picture that claims
+    // too many pixels (20000 x 20000 here, above the hand-over's 200
+    // million); neither leaves a file behind.
+    void aPhotoThatCannotBeFittedSaysWhy()
+    {
+        const QString target = m_dir.filePath(u"refused-out.jpg"_s);
+        const QString text = m_dir.filePath(u"text.jpg"_s);
+        writeFile(text, "not a picture at all");
+        const QString notJpeg = PhotoFit::fitPhoto(text, target, {320, 240});
+        QVERIFY2(notJpeg.contains(u"JPEG"_s), qPrintable(notJpeg));
+        QVERIFY(!QFile::exists(target));
+
+        QByteArray huge = markedJpeg({200, 100}, 0);
+        const qsizetype frame = huge.indexOf(QByteArray::fromHex("FFC0"));
+        QVERIFY(frame > 0);
+        // Height then width, big-endian, after the length and the precision.
+        for (int at : {5, 7}) {
+            huge[frame + at] = char(20000 >> 8);
+            huge[frame + at + 1] = char(20000 & 0xFF);
+        }
+        const QString large = m_dir.filePath(u"large.jpg"_s);
+        writeFile(large, huge);
+        QCOMPARE(PhotoFit::fitPhoto(large, target, {320, 240}),
+            u"the picture is larger than 200000000 pixels"_s);
+        QVERIFY(!QFile::exists(target));
+    }
+
     void theLibraryPutsEveryPhotoOnThePlayerOrSaysWhichNot()
     {
         QLibrary library(programFolder() + u"DLL/VoxImgDll.so"_s);
