@@ -45,13 +45,13 @@ foreach(room ${rooms} tools)
 endforeach()
 
 # The connector and the plug-ins share nothing of the editor but the JPEG
-# decode.
+# decode and the spelling of player paths, each a small library of its own.
 file(GLOB_RECURSE outside ${SOURCE_DIR}/tethera/*.cpp ${SOURCE_DIR}/tethera/*.h
   ${SOURCE_DIR}/plugins/*.cpp ${SOURCE_DIR}/plugins/*.h)
 foreach(source ${outside})
   file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")
   foreach(line ${includes})
-    if(NOT line MATCHES "^#include \"media/JpegDecode.h\"")
+    if(NOT line MATCHES "^#include \"(media/JpegDecode|core/PathSpelling).h\"")
       file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
       message(SEND_ERROR "${shown}: outside the editor, includes ${line}")
       math(EXPR faults "${faults} + 1")

@@ -8,6 +8,7 @@
 #include "commands/PlayerRefresh.h"
 #include "commands/UndoHistory.h"
 #include "core/Duration.h"
+#include "core/PathSpelling.h"
 #include "core/Rounding.h"
 #include "core/Texts.h"
 #include "devices/RemovableMounts.h"
@@ -44,7 +45,7 @@ QString PlayerCommands::reachFolder(const QString &root, const QString &relative
     for (int attempt = 0; attempt <= Retries; ++attempt) {
         if (attempt > 0)
             wait(RetryPauseMs);
-        const QString folder = existingSpelling(root, relative);
+        const QString folder = PathSpelling::existing(root, relative);
         if (QFileInfo(folder).isDir())
             return folder;
     }
@@ -52,7 +53,7 @@ QString PlayerCommands::reachFolder(const QString &root, const QString &relative
         text(Texts::DeviceNotConnected), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
     // The chooser still opens, on a folder that lists nothing until the
     // player is back.
-    return existingSpelling(root, relative);
+    return PathSpelling::existing(root, relative);
 }
 
 std::optional<DeviceSelection::Chosen> PlayerCommands::choosePlayer(

@@ -1,28 +1,10 @@
 #include "export/ExportLayout.h"
 
+#include "core/PathSpelling.h"
+
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
-
-QString existingSpelling(const QString &root, const QString &relative)
-{
-    QString path = QDir::cleanPath(root);
-    for (const QString &part : relative.split(u'/', Qt::SkipEmptyParts)) {
-        QString spelt = part;
-        if (!QFileInfo::exists(path + u'/' + part)) {
-            const QStringList entries
-                = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            for (const QString &entry : entries) {
-                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    spelt = entry;
-                    break;
-                }
-            }
-        }
-        path += u'/' + spelt;
-    }
-    return path;
-}
 
 ExportLayout ExportLayout::of(
     Target target, AlbumType type, const QString &root, const QString &albumFileName)
@@ -30,7 +12,7 @@ ExportLayout ExportLayout::of(
     ExportLayout layout;
     layout.root = QDir::cleanPath(root);
     const auto below
-        = [&root](const QString &relative) { return existingSpelling(root, relative); };
+        = [&root](const QString &relative) { return PathSpelling::existing(root, relative); };
     if (target == Target::Disk && type != AlbumType::Ppl) {
         for (const QString &folder : {u"Music"_s, u"Photos"_s, u"Movie"_s, u"PlayList"_s})
             layout.folders.append(below(folder));

@@ -26,7 +26,3 @@ struct ExportLayout
     static ExportLayout of(
         Target target, AlbumType type, const QString &root, const QString &albumFileName);
 };
-
-// The path below root, each component in the spelling the disk already has
-// (ignoring case), the rest as given.
-QString existingSpelling(const QString &root, const QString &relative);

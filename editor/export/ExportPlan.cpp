@@ -1,6 +1,7 @@
 #include "export/ExportPlan.h"
 
 #include "album/MediaClass.h"
+#include "core/PathSpelling.h"
 #include "export/ExportFileList.h"
 #include "export/ExportLayout.h"
 #include "formats/ExportPaths.h"
@@ -31,7 +32,7 @@ std::vector<CopyJob> plan(
         // each new file would list its folder once per file.
         const QString name
             = thumbnails ? fileNameOf(entry) : renamed.value(entry, fileNameOf(entry));
-        const QString target = existingSpelling(copyRoot, folder) + u'/' + name;
+        const QString target = PathSpelling::existing(copyRoot, folder) + u'/' + name;
         const QString job = entry + u'\n' + target;
         if (planned.contains(job))
             continue;

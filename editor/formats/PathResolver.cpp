@@ -1,5 +1,7 @@
 #include "formats/PathResolver.h"
 
+#include "core/PathSpelling.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -96,8 +98,7 @@ const QStringList &PathResolver::entriesOf(const QString &folder) const
 {
     auto found = m_listings.constFind(folder);
     if (found == m_listings.cend())
-        found = m_listings.insert(
-            folder, QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        found = m_listings.insert(folder, PathSpelling::entriesOf(folder));
     return *found;
 }
 
@@ -113,9 +114,8 @@ std::optional<QString> PathResolver::matchFrom(
         return QFileInfo(folder).isFile() ? std::optional<QString>(folder) : std::nullopt;
     // Every spelling present is tried: a copy on a case-sensitive disk may
     // hold both "System" and "SYSTEM".
-    for (const QString &entry : entriesOf(folder.isEmpty() ? QStringLiteral("/") : folder)) {
-        if (entry.compare(parts[index], Qt::CaseInsensitive) != 0)
-            continue;
+    const QStringList &entries = entriesOf(folder.isEmpty() ? QStringLiteral("/") : folder);
+    for (const QString &entry : PathSpelling::spellingsOf(entries, parts[index])) {
         if (auto found = matchFrom(folder + u'/' + entry, parts, index + 1))
             return found;
     }

@@ -1,30 +1,11 @@
 #include "HandOverJob.h"
 
+#include "core/PathSpelling.h"
+
 #include <QDir>
 #include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// root/part/part... with each part spelt as the folder already has it.
-QString existingSpelling(QString path, const QStringList &parts)
-{
-    for (const QString &part : parts) {
-        QString spelt = part;
-        const QStringList entries = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString &entry : entries) {
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                spelt = entry;
-                break;
-            }
-        }
-        path += u'/' + spelt;
-    }
-    return path;
-}
-
-} // namespace
 
 HandOverJob HandOverJob::parse(const QString &text)
 {
@@ -38,7 +19,7 @@ HandOverJob HandOverJob::parse(const QString &text)
     QString root = fields[0].chopped(folderTail.size());
     if (root.isEmpty() || !QDir(root).exists())
         return job;
-    job.photoFolder = existingSpelling(QDir::cleanPath(root), {u"System"_s, u"Photos"_s});
+    job.photoFolder = PathSpelling::existing(root, u"System/Photos"_s);
     job.playerName = fields[1].chopped(copyTail.size());
     for (qsizetype i = 2; i < fields.size(); ++i) {
         if (!fields[i].isEmpty())
