@@ -4,15 +4,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 RenderProgressDialog::RenderProgressDialog(const RenderJob &job, QWidget *parent)
-    : QDialog(parent)
-    , m_job(job)
+    : WorkDialog(parent)
     , m_frames(new QLabel(this))
     , m_left(new QLabel(this))
     , m_bar(new QProgressBar(this))
@@ -29,16 +27,20 @@ RenderProgressDialog::RenderProgressDialog(const RenderJob &job, QWidget *parent
     auto *cancel = new QPushButton(u"Cancel"_s, this);
     connect(cancel, &QPushButton::clicked, this, &RenderProgressDialog::reject);
     column->addWidget(cancel, 0, Qt::AlignCenter);
-    progressed(0, VideoRenderer::frameCount(job.schedule.lengthMs, job.format.fps));
-}
+    const qint64 total = VideoRenderer::frameCount(job.schedule.lengthMs, job.format.fps);
+    progressed(0, total);
 
-RenderProgressDialog::~RenderProgressDialog()
-{
-    if (m_thread) {
-        m_cancel = true;
-        m_thread->wait();
-        delete m_thread;
-    }
+    // The worker only counts; the window reads the count a few times a
+    // second, so a fast render does not flood the event loop.
+    auto *refresh = new QTimer(this);
+    connect(refresh, &QTimer::timeout, this, [this, total] { progressed(m_done, total); });
+    refresh->start(200);
+    m_clock.start();
+    setWork([this, &job](const std::atomic_bool &cancel) {
+        m_outcome = VideoRenderer::render(
+            job.schedule, job.format, job.path, [this](qint64 done, qint64) { m_done = done; },
+            cancel);
+    });
 }
 
 void RenderProgressDialog::progressed(qint64 done, qint64 total)
@@ -53,34 +55,7 @@ void RenderProgressDialog::progressed(qint64 done, qint64 total)
     m_left->setText(u"Time left: %1:%2"_s.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0')));
 }
 
-int RenderProgressDialog::exec()
+void RenderProgressDialog::cancelling()
 {
-    const qint64 total = VideoRenderer::frameCount(m_job.schedule.lengthMs, m_job.format.fps);
-    // The worker only counts; the window reads the count a few times a
-    // second, so a fast render does not flood the event loop.
-    auto *refresh = new QTimer(this);
-    connect(refresh, &QTimer::timeout, this, [this, total] { progressed(m_done, total); });
-    refresh->start(200);
-    m_clock.start();
-    m_thread = QThread::create([this] {
-        m_outcome = VideoRenderer::render(
-            m_job.schedule, m_job.format, m_job.path,
-            [this](qint64 done, qint64) { m_done = done; }, m_cancel);
-    });
-    connect(m_thread, &QThread::finished, this, [this] { done(Accepted); });
-    m_thread->start();
-    const int result = QDialog::exec();
-    m_thread->wait();
-    delete std::exchange(m_thread, nullptr);
-    return result;
-}
-
-void RenderProgressDialog::reject()
-{
-    if (!m_thread || m_thread->isFinished()) {
-        QDialog::reject();
-        return;
-    }
-    m_cancel = true;
     m_left->setText(u"Cancelling..."_s);
 }

@@ -7,13 +7,12 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 TfrmProgress::TfrmProgress(std::vector<CopyJob> jobs, Ask ask, QWidget *parent)
-    : QDialog(parent)
+    : WorkDialog(parent)
     , m_jobs(std::move(jobs))
     , m_ask(std::move(ask))
 {
@@ -31,14 +30,30 @@ TfrmProgress::TfrmProgress(std::vector<CopyJob> jobs, Ask ask, QWidget *parent)
     auto *cancel = new QPushButton(u"Cancel"_s, this);
     connect(cancel, &QPushButton::clicked, this, &TfrmProgress::reject);
     column->addWidget(cancel, 0, Qt::AlignCenter);
-}
 
-TfrmProgress::~TfrmProgress()
-{
-    if (m_thread) {
-        m_cancel = true;
-        m_thread->wait();
-    }
+    // Cancel, Escape or closing: "Abort processing?."; Yes stops the copying
+    // within one block.
+    setCancelQuestion([this] {
+        return QMessageBox::question(this, QString::fromUtf16(Texts::CaptionConfirm),
+                   QString::fromUtf16(Texts::AbortQuestion), QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    });
+    setWork([this](const std::atomic_bool &cancel) {
+        CopyEngine::Callbacks callbacks;
+        // Every event goes to the window's thread; only the question waits
+        // for its answer.
+        callbacks.fileStarted = [this](int number, int total, const QString &target) {
+            post([=, this] { fileStarted(number, total, target); });
+        };
+        callbacks.progress
+            = [this](int percent) { post([=, this] { m_gauge->setValue(percent); }); };
+        callbacks.ask = [this](const QString &target) {
+            Overwrite answer = Overwrite::Cancel;
+            this->ask([&] { answer = m_ask(target); });
+            return answer;
+        };
+        m_outcome = CopyEngine::run(m_jobs, callbacks, &cancel);
+    });
 }
 
 void TfrmProgress::fileStarted(int number, int total, const QString &target)
@@ -51,46 +66,7 @@ void TfrmProgress::fileStarted(int number, int total, const QString &target)
     m_gauge->setValue(0);
 }
 
-int TfrmProgress::exec()
+void TfrmProgress::finished()
 {
-    CopyEngine::Callbacks callbacks;
-    // The worker hands every event to the window's thread; only the
-    // question waits for its answer.
-    callbacks.fileStarted = [this](int number, int total, const QString &target) {
-        QMetaObject::invokeMethod(
-            this, [=, this] { fileStarted(number, total, target); }, Qt::QueuedConnection);
-    };
-    callbacks.progress = [this](int percent) {
-        QMetaObject::invokeMethod(
-            this, [=, this] { m_gauge->setValue(percent); }, Qt::QueuedConnection);
-    };
-    callbacks.ask = [this](const QString &target) {
-        Overwrite answer = Overwrite::Cancel;
-        QMetaObject::invokeMethod(
-            this, [&] { answer = m_ask(target); }, Qt::BlockingQueuedConnection);
-        return answer;
-    };
-    m_thread = QThread::create(
-        [this, callbacks] { m_outcome = CopyEngine::run(m_jobs, callbacks, &m_cancel); });
-    connect(m_thread, &QThread::finished, this, [this] {
-        m_lines[2]->setText(QString::fromUtf16(Texts::CopyingCompleted));
-        done(Accepted);
-    });
-    m_thread->start();
-    const int result = QDialog::exec();
-    m_thread->wait();
-    delete std::exchange(m_thread, nullptr);
-    return result;
-}
-
-void TfrmProgress::reject()
-{
-    if (!m_thread || m_thread->isFinished()) {
-        QDialog::reject();
-        return;
-    }
-    const auto answer = QMessageBox::question(this, QString::fromUtf16(Texts::CaptionConfirm),
-        QString::fromUtf16(Texts::AbortQuestion), QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        m_cancel = true;
+    m_lines[2]->setText(QString::fromUtf16(Texts::CopyingCompleted));
 }
