@@ -1,5 +1,7 @@
 #include "ConsolePrompts.h"
 
+#include "commands/InlineWork.h"
+
 #include <QFileInfo>
 
 #include "core/Texts.h"
@@ -87,6 +89,17 @@ void interrupt(int)
 }
 
 } // namespace
+
+CopyOutcome ConsolePrompts::runCopies(const std::vector<CopyJob> &jobs)
+{
+    return InlineWork::copies(jobs, *this);
+}
+
+void ConsolePrompts::runDeletes(
+    const QStringList &files, const std::function<void(const QString &)> &remove)
+{
+    InlineWork::deletes(files, remove);
+}
 
 VideoRenderer::Outcome ConsolePrompts::runRender(const RenderJob &job)
 {

@@ -40,6 +40,15 @@ public:
     // Renders with a progress line on standard error; Ctrl+C cancels (and
     // leaves no file).
     VideoRenderer::Outcome runRender(const RenderJob &job) override;
+    // The video choices as they come; the rest of the long work in place.
+    std::optional<VideoFormat> chooseVideoFormat(const VideoFormatRequest &request) override
+    {
+        return request.current;
+    }
+    CopyOutcome runCopies(const std::vector<CopyJob> &jobs) override;
+    void runDeletes(
+        const QStringList &files, const std::function<void(const QString &)> &remove) override;
+    void runUpdate(const std::function<void()> &work) override { work(); }
     const QStringList &texts() const { return m_texts; }
 
 private:

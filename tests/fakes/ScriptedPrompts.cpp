@@ -1,5 +1,7 @@
 #include "ScriptedPrompts.h"
 
+#include "commands/InlineWork.h"
+
 UserPrompts::Answer ScriptedPrompts::message(
     const QString &text, const QString &caption, Buttons buttons, Icon icon)
 {
@@ -83,7 +85,18 @@ void ScriptedPrompts::runDeletes(
     const QStringList &files, const std::function<void(const QString &)> &remove)
 {
     deleted += files;
-    CommandPrompts::runDeletes(files, remove);
+    InlineWork::deletes(files, remove);
+}
+
+CopyOutcome ScriptedPrompts::runCopies(const std::vector<CopyJob> &jobs)
+{
+    return InlineWork::copies(jobs, *this);
+}
+
+VideoRenderer::Outcome ScriptedPrompts::runRender(const RenderJob &job)
+{
+    const std::atomic_bool cancel = false;
+    return InlineWork::render(job, cancel);
 }
 
 void ScriptedPrompts::runUpdate(const std::function<void()> &work)

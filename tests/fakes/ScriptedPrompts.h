@@ -46,6 +46,15 @@ public:
     // answer is a Delete press with the checked boxes of deleteBoxes, and
     // the next one is taken until they run out.
     QStringList choosePlayerFiles(const PlayerFilesRequest &request) override;
+    // The choices as they come.
+    std::optional<VideoFormat> chooseVideoFormat(const VideoFormatRequest &request) override
+    {
+        return request.current;
+    }
+    // Long work runs in place; the deleted files are kept in deleted, the
+    // updates counted.
+    CopyOutcome runCopies(const std::vector<CopyJob> &jobs) override;
+    VideoRenderer::Outcome runRender(const RenderJob &job) override;
     void runDeletes(
         const QStringList &files, const std::function<void(const QString &)> &remove) override;
     void runUpdate(const std::function<void()> &work) override;
