@@ -1,6 +1,6 @@
-// Writes the desktop registration of the album types for an installation:
+// Writes the desktop registration of the album types below a data folder:
 //   quillan-register-types DATA_FOLDER EXECUTABLE
-// cmake --install runs it with the installed share folder and editor.
+// The build runs it into its registration/ folder, which the install takes.
 
 #include "desktop/FileTypeRegistration.h"
 
