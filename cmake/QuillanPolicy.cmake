@@ -1,7 +1,13 @@
 # One interface target carries the compile policy of every Quillan target.
 add_library(quillan_policy INTERFACE)
 target_compile_features(quillan_policy INTERFACE cxx_std_20)
-target_compile_options(quillan_policy INTERFACE -Wall -Wextra -Werror)
+# Warnings stop the build for developers and in CI; packagers building
+# with another compiler's new warnings turn this off.
+option(QUILLAN_WERROR "Treat compiler warnings as errors" ON)
+target_compile_options(quillan_policy INTERFACE -Wall -Wextra)
+if(QUILLAN_WERROR)
+  target_compile_options(quillan_policy INTERFACE -Werror)
+endif()
 target_compile_definitions(quillan_policy INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII
