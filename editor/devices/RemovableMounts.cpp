@@ -1,5 +1,7 @@
 #include "devices/RemovableMounts.h"
 
+#include "core/Logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +62,11 @@ QStringList list()
 QStringList list(const QString &mountInfoPath, const QString &sysfsRoot)
 {
     QFile file(mountInfoPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDevices) << "no removable drives: cannot read" << mountInfoPath << "-"
+                             << file.errorString();
         return {};
+    }
     QStringList mounts;
     QSet<QByteArray> seen;
     for (const QByteArray &line : file.readAll().split('\n')) {
@@ -71,6 +76,8 @@ QStringList list(const QString &mountInfoPath, const QString &sysfsRoot)
         seen.insert(fields[2]);
         if (onUsb(sysfsRoot, QString::fromLatin1(fields[2])))
             mounts.append(unescaped(fields[4]));
+        else
+            qCDebug(lcDevices) << "not on USB, skipped:" << unescaped(fields[4]);
     }
     mounts.sort();
     return mounts;

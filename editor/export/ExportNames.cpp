@@ -1,6 +1,7 @@
 #include "export/ExportNames.h"
 
 #include "album/MediaClass.h"
+#include "core/Logging.h"
 #include "export/ExportFileList.h"
 #include "formats/ExportPaths.h"
 
@@ -40,8 +41,10 @@ QHash<QString, QString> assign(const QStringList &exportList)
         for (int n = 2; names.contains(name.toLower()); ++n)
             name = numbered(fileNameOf(entry), n);
         names.insert(name.toLower());
-        if (name != fileNameOf(entry))
+        if (name != fileNameOf(entry)) {
+            qCDebug(lcExport) << "same name in one folder:" << entry << "is exported as" << name;
             renamed.insert(entry, name);
+        }
     }
     return renamed;
 }

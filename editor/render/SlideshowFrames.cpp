@@ -1,5 +1,6 @@
 #include "render/SlideshowFrames.h"
 
+#include "core/Logging.h"
 #include "media/PictureFit.h"
 #include "media/Thumbnails.h"
 #include "media/VideoReader.h"
@@ -31,6 +32,8 @@ QImage SlideshowFrames::picture(const QString &file)
         if (!photo.isNull()) {
             fitted = photo.scaled(PictureFit::fit(photo.size(), m_size).size(),
                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            qCWarning(lcRender) << "cannot read" << file << "- its slide shows no photo";
         }
     }
     QList<qsizetype> &coming = m_comingCues[file];

@@ -1,5 +1,6 @@
 #include "render/SoundMixer.h"
 
+#include "core/Logging.h"
 #include "media/AudioReader.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ void SoundMixer::mix(float *out, int frames)
         auto reader = std::make_unique<AudioReader>(s.file, s.offsetMs);
         if (reader->isOpen())
             m_playing.push_back({std::move(reader), sampleAt(s.startMs), sampleAt(s.endMs)});
+        else
+            qCWarning(lcRender) << "silent where it should sound: cannot read" << s.file;
     }
     for (Playing &p : m_playing) {
         const qint64 from = std::max(m_at, p.startSample);

@@ -1,5 +1,6 @@
 #include "render/VideoRenderer.h"
 
+#include "core/Logging.h"
 #include "core/ProcessIdentity.h"
 #include "media/AudioReader.h"
 #include "render/SlideshowFrames.h"
@@ -94,8 +95,10 @@ void removeAbandoned(const QString &folder, const QString &prefix)
         const qint64 pid = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&isNumber);
         if (!isNumber || pid <= 0)
             continue;
-        if (!ProcessIdentity::runs(pid))
+        if (!ProcessIdentity::runs(pid)) {
+            qCDebug(lcRender) << "removing what an ended render left:" << name;
             QFile::remove(folder + u'/' + name);
+        }
     }
 }
 

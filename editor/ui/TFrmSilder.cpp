@@ -1,5 +1,7 @@
 #include "ui/TFrmSilder.h"
 
+#include "core/Logging.h"
+
 #include "ui/PreviewPlayer.h"
 #include "ui/TImageSlide.h"
 
@@ -27,7 +29,10 @@ TFrmSilder::TFrmSilder(const AlbumDocument &album, UserPrompts &prompts, int sta
     connect(&m_hidePointer, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });
     m_startAnyway.setSingleShot(true);
     m_startAnyway.setInterval(500);
-    connect(&m_startAnyway, &QTimer::timeout, this, &TFrmSilder::start);
+    connect(&m_startAnyway, &QTimer::timeout, this, [this] {
+        qCDebug(lcUi) << "the window was not made full screen; the slideshow starts anyway";
+        start();
+    });
 }
 
 bool TFrmSilder::coversScreen() const
