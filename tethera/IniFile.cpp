@@ -93,8 +93,13 @@ IniFile IniFile::load(const std::string &path, InlineComments comments)
 {
     // No profile of the connector comes near this size.
     constexpr size_t Limit = 1 << 20;
+    return parse(readRegularFile(path, Limit), comments);
+}
+
+IniFile IniFile::parse(const std::string &bytes, InlineComments comments)
+{
     IniFile ini;
-    std::istringstream in(profileText(readRegularFile(path, Limit)));
+    std::istringstream in(profileText(bytes));
     std::string line;
     std::string section;
     while (std::getline(in, line)) {

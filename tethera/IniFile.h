@@ -17,6 +17,8 @@ public:
     // one are read. With Strip, a
     // ";" after a blank ends a value (the device list files use such notes).
     static IniFile load(const std::string &path, InlineComments comments = InlineComments::Keep);
+    // The same from the file's bytes.
+    static IniFile parse(const std::string &bytes, InlineComments comments = InlineComments::Keep);
 
     std::optional<std::string> value(const std::string &section, const std::string &key) const;
     std::string value(

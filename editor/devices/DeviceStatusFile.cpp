@@ -1,5 +1,7 @@
 #include "devices/DeviceStatusFile.h"
 
+#include "core/Logging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -62,10 +64,23 @@ DeviceStatusFile DeviceStatusFile::read(const QString &path)
 {
     DeviceStatusFile status;
     QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaximumSize
-        || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaximumSize) {
+        if (QFileInfo::exists(path))
+            qCWarning(lcDevices) << "ignored" << path << "- not a regular file of at most"
+                                 << MaximumSize << "bytes";
         return status;
-    const QHash<QString, QString> entries = entriesOf(file.read(MaximumSize));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDevices) << "cannot read" << path << "-" << file.errorString();
+        return status;
+    }
+    return parse(file.read(MaximumSize));
+}
+
+DeviceStatusFile DeviceStatusFile::parse(const QByteArray &bytes)
+{
+    DeviceStatusFile status;
+    const QHash<QString, QString> entries = entriesOf(bytes);
     status.processCount = entries.value(u"Default/ProcessCount"_s).toInt();
     status.deviceCount = entries.value(u"Default/DeviceCount"_s).toInt();
     for (int k = 1; k <= 3; ++k)

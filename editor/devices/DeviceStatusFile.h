@@ -19,4 +19,6 @@ struct DeviceStatusFile
     static QString folder();
     static QString path();
     static DeviceStatusFile read(const QString &path);
+    // The same from the file's bytes.
+    static DeviceStatusFile parse(const QByteArray &bytes);
 };
